@@ -1,0 +1,183 @@
+#include "console/HostFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "console/Failure.h"
+#include "console/FileDescriptor.h"
+#include "console/FileNameLookup.h"
+#include "console/HostErrors.h"
+#include "console/HostPath.h"
+#include "console/WellFileName.h"
+
+namespace wellrun {
+
+namespace {
+
+constexpr mode_t NewFileMode = 0666;  // narrowed by the user's umask
+constexpr std::size_t ReadChunk = 64 * 1024;
+constexpr int TemporaryNameAttempts = 100;
+
+// A host file path: the directory in host form and the entry it holds.
+struct HostFile {
+  std::string directory;
+  std::string path;
+};
+
+HostFile Locate(std::string_view directory, std::string_view fileName) {
+  HostFile file;
+  file.directory = HostDirectory(directory);
+  file.path = file.directory + FindFileName(file.directory, WellFileName(fileName));
+  return file;
+}
+
+// Writes all bytes, retrying after interruptions and partial writes; the
+// errno of a write that cannot go on, 0 when everything was written.
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (written == 0) return ENOSPC;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+// A temporary file beside the file it will replace. Its name starts with a
+// dot, so it is never listed and never taken for a well file. Removed when it
+// goes out of scope, unless it has been renamed into place.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::string& hostDirectory) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+      path_ = hostDirectory + ".WR" + std::to_string(::getpid()) + "-" +
+              std::to_string(counter++) + ".TMP";
+      const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
+      if (fd >= 0) {
+        fd_ = FileDescriptor(fd);
+        return;
+      }
+      if (errno != EEXIST) ThrowHostError(errno, hostDirectory);
+    }
+    ThrowHostError(EEXIST, hostDirectory);
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() {
+    fd_.Close();
+    if (!placed_) ::unlink(path_.c_str());
+  }
+
+  int Fd() const { return fd_.Get(); }
+  const std::string& Path() const { return path_; }
+  int Close() { return fd_.Close(); }
+  void Placed() { placed_ = true; }
+
+ private:
+  std::string path_;
+  FileDescriptor fd_;
+  bool placed_ = false;
+};
+
+// Gives the temporary file the permissions and owner of the file it replaces.
+void TakeOverAttributes(const TemporaryFile& temporary, const std::string& targetPath,
+                        const std::string& hostDirectory) {
+  struct stat target {};
+  if (::stat(targetPath.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return;
+  if (::fchmod(temporary.Fd(), target.st_mode & 07777) != 0) ThrowHostError(errno, hostDirectory);
+  if (::fchown(temporary.Fd(), target.st_uid, target.st_gid) != 0) {
+    // Only a privileged user may give a file away; the replacing user then owns it.
+  }
+}
+
+// Makes a rename in the directory durable. The content is already safe and
+// in place, so a directory that cannot be flushed is not a failure.
+void FlushDirectory(const std::string& hostDirectory) {
+  FileDescriptor directory(
+      ::open(OpenableDirectory(hostDirectory).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.IsOpen()) ::fsync(directory.Get());
+}
+
+}  // namespace
+
+std::string ReadWholeFile(std::string_view directory, std::string_view fileName) {
+  const HostFile file = Locate(directory, fileName);
+  FileDescriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.IsOpen()) ThrowHostError(errno, file.directory);
+
+  std::string content;
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode)) {
+    content.reserve(static_cast<std::size_t>(info.st_size));
+  }
+  char buffer[ReadChunk];
+  for (;;) {
+    const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowHostError(errno, file.directory);
+    }
+    if (got == 0) break;
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  return content;
+}
+
+void ReplaceFile(std::string_view directory, std::string_view fileName, std::string_view content) {
+  const HostFile file = Locate(directory, fileName);
+  TemporaryFile temporary(file.directory);
+  TakeOverAttributes(temporary, file.path, file.directory);
+  if (const int error = WriteAll(temporary.Fd(), content)) ThrowHostError(error, file.directory);
+  if (::fsync(temporary.Fd()) != 0) ThrowHostError(errno, file.directory);
+  if (const int error = temporary.Close()) ThrowHostError(error, file.directory);
+  if (::rename(temporary.Path().c_str(), file.path.c_str()) != 0) {
+    ThrowHostError(errno, file.directory);
+  }
+  temporary.Placed();
+  FlushDirectory(file.directory);
+}
+
+void AppendToFile(std::string_view directory, std::string_view fileName, std::string_view bytes) {
+  const HostFile file = Locate(directory, fileName);
+  FileDescriptor fd(::open(file.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, NewFileMode));
+  if (!fd.IsOpen()) ThrowHostError(errno, file.directory);
+
+  // Only a regular file can be flushed or cut back; the name may also stand
+  // for a device or a pipe (a printer, a spooler).
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) != 0) ThrowHostError(errno, file.directory);
+  const bool regular = S_ISREG(info.st_mode);
+
+  int error = WriteAll(fd.Get(), bytes);
+  if (error == 0 && regular && ::fsync(fd.Get()) != 0) error = errno;
+  if (error != 0) {
+    if (regular && ::ftruncate(fd.Get(), info.st_size) != 0) {
+      // The failure below is reported either way.
+    }
+    ThrowHostError(error, file.directory);
+  }
+  if (const int closeError = fd.Close()) ThrowHostError(closeError, file.directory);
+}
+
+bool KeepBackup(std::string_view directory, std::string_view fileName) {
+  const HostFile file = Locate(directory, fileName);
+  struct stat info {};
+  if (::stat(file.path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return false;
+    ThrowHostError(errno, file.directory);
+  }
+  const std::string content = ReadWholeFile(directory, fileName);
+  const std::optional<ShortName> name = SplitShortName(WellFileName(fileName));
+  ReplaceFile(directory, name->base + ".BAK", content);
+  return true;
+}
+
+}  // namespace wellrun

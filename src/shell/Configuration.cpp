@@ -1,0 +1,32 @@
+// WELLRUN.CNF: one record of the company name, the well-file directory and
+// the graphics card, read at start-up and saved from the configuration screen.
+#include "console/FileItemReader.h"
+#include "console/HostFiles.h"
+#include "console/RecordWriter.h"
+#include "shell/Shell.h"
+
+namespace wellrun {
+
+void ReadConfiguration(ProgramState& state) {
+  const std::string bytes = ReadWholeFile("", ConfigurationFileName);
+  FileItemReader reader(bytes);
+  // Each item is stored as soon as it has been read, so a short file keeps
+  // what came before the failure.
+  Configuration& configuration = state.Configuration;
+  configuration.CompanyName = reader.ReadText();
+  configuration.WellPath = reader.ReadText();
+  configuration.GraphicsCard = reader.ReadNumber();
+}
+
+void SaveConfiguration(const ProgramState& state) {
+  const Configuration& configuration = state.Configuration;
+  RecordWriter record;
+  record.Text(configuration.CompanyName)
+      .Text(configuration.WellPath)
+      .Number(configuration.GraphicsCard);
+  // Written beside the old file and renamed over it, so a failed save keeps
+  // the earlier configuration whole.
+  ReplaceFile("", ConfigurationFileName, record.Line());
+}
+
+}  // namespace wellrun

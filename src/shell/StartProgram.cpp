@@ -1,0 +1,39 @@
+#include "console/Failure.h"
+#include "shell/Shell.h"
+
+namespace wellrun {
+
+void StartProgram(Console& console, ProgramState& state) {
+  // Graph defaults, an empty table of MaxRows rows and the default
+  // configuration.
+  state = ProgramState{};
+
+  // Start-up runs with StartupRecovery armed: a missing or short
+  // configuration file, or a failure in the first configuration screen,
+  // shows its message and resumes at that screen.
+  try {
+    ReadConfiguration(state);
+  } catch (const Failure&) {
+    StartupRecovery(console, state);
+  }
+  for (;;) {
+    try {
+      ConfigurationScreen(console, state);
+      break;
+    } catch (const Failure&) {
+      StartupRecovery(console, state);
+    }
+  }
+
+  // From here on GeneralRecovery is armed; the menu loop is its resumption point.
+  for (;;) {
+    try {
+      MainMenu(console, state);
+      Dispatch(console, state);
+    } catch (const Failure& failure) {
+      GeneralRecovery(console, state, failure.code);
+    }
+  }
+}
+
+}  // namespace wellrun
