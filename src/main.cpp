@@ -1,1 +1,57 @@
-int main() { return 0; }
+// WELLRUN: picks the terminal frontend, runs the program on it and turns the
+// end of the run into the process's exit status, with the terminal restored
+// on every way out.
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "console/Console.h"
+#include "console/Failure.h"
+#include "shell/ProgramState.h"
+#include "shell/Shell.h"
+#include "terminal/TerminalFrontend.h"
+
+namespace {
+
+bool IsBlank(const wellrun::Screen& screen) {
+  for (int row = 1; row <= screen.Rows(); ++row) {
+    for (const wellrun::Cell& cell : screen.Row(row)) {
+      if (cell.ch != ' ' && cell.ch != 0) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main() {
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "wellrun: needs a terminal to run in\n");
+    return 1;
+  }
+  std::unique_ptr<wellrun::TerminalFrontend> terminal;
+  try {
+    terminal = std::make_unique<wellrun::TerminalFrontend>();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "wellrun: %s\n", error.what());
+    return 1;
+  }
+  wellrun::Console console(*terminal);
+  auto state = std::make_unique<wellrun::ProgramState>();
+  int status = 0;
+  try {
+    wellrun::StartProgram(console, *state);
+  } catch (const wellrun::ProgramEnd& end) {
+    status = end.status;
+  } catch (const std::exception& error) {
+    terminal->Close(false);
+    std::fprintf(stderr, "wellrun: %s\n", error.what());
+    return 1;
+  }
+  // A run that ended without clearing the screen (Esc in the picker,
+  // Ctrl+Break) leaves its last screen readable in the terminal.
+  terminal->Close(!IsBlank(console.Text()));
+  return status;
+}

@@ -1,0 +1,138 @@
+#include "reports/ListWell.h"
+
+#include "console/PrintUsing.h"
+#include "console/Printout.h"
+
+namespace wellrun {
+
+namespace {
+
+constexpr const char* PressureTemplate = "###,###";
+constexpr const char* GasTemplate = "######,###";
+constexpr const char* ValueTemplate = "####,###.##";
+
+// Where the number columns start on the screen and on the printer.
+struct ListingColumns {
+  int pressure, gas, oil, water, gor, date;
+  const char* heading;
+};
+
+constexpr ListingColumns ScreenColumns{
+    17, 29, 40, 54, 69, 70,
+    "DATE           PRESSURE            GAS         OIL         WATER            GOR"};
+constexpr ListingColumns PrinterColumns{
+    17, 29, 41, 53, 65, 66,
+    "DATE           PRESSURE            GAS          OIL       WATER         GOR"};
+
+struct Totals {
+  float pressure = 0, gas = 0, oil = 0, water = 0;
+};
+
+// The header and rows of both passes are the same sequence of print items;
+// only the device, the columns and the colours differ. The screen changes
+// colour through this hook; the printer has none.
+template <typename Device, typename Colour>
+void PrintHeader(Device& out, const ProgramState& state, const std::string& date,
+                 const ListingColumns& at, Colour colour) {
+  colour(14);
+  out.Print(state.WorkingFileName);
+  out.Zone();
+  out.Zone();
+  out.Print("Points: ");
+  out.PrintNumber(state.RecordCount);
+  out.Tab(at.date);
+  out.Print(date);
+  out.EndLine();
+  colour(11);
+  out.EndLine();
+  out.Print(at.heading);
+  out.EndLine();
+  out.EndLine();
+}
+
+template <typename Device, typename Colour>
+void PrintRow(Device& out, const WellRecord& record, const ListingColumns& at, Colour colour) {
+  colour(14);
+  out.Print(record.date);
+  colour(10);
+  out.Tab(at.pressure);
+  out.Print(PrintUsing(PressureTemplate, record.pressure));
+  out.Tab(at.gas);
+  out.Print(PrintUsing(GasTemplate, record.gas));
+  out.Tab(at.oil);
+  out.Print(PrintUsing(ValueTemplate, record.oil));
+  out.Tab(at.water);
+  out.Print(PrintUsing(ValueTemplate, record.water));
+  colour(15);
+  out.Tab(at.gor);
+  out.Print(PrintUsing(ValueTemplate, Gor(record)));
+  out.EndLine();
+}
+
+template <typename Device>
+void PrintTotals(Device& out, const Totals& totals, float count, const ListingColumns& at) {
+  out.EndLine();
+  out.Print("TOTALS:");
+  out.Tab(at.gas);
+  out.Print(PrintUsing(GasTemplate, totals.gas));
+  out.Tab(at.oil);
+  out.Print(PrintUsing(ValueTemplate, totals.oil));
+  out.Tab(at.water);
+  out.Print(PrintUsing(ValueTemplate, totals.water));
+  out.EndLine();
+  out.EndLine();
+  out.Print("AVERAGE:");
+  out.Tab(at.pressure);
+  out.Print(PrintUsing(PressureTemplate, totals.pressure / count));
+  out.Tab(at.gas);
+  out.Print(PrintUsing(GasTemplate, totals.gas / count));
+  out.Tab(at.oil);
+  out.Print(PrintUsing(ValueTemplate, totals.oil / count));
+  out.Tab(at.water);
+  out.Print(PrintUsing(ValueTemplate, totals.water / count));
+  out.EndLine();
+}
+
+void PrintOnPrinter(const ProgramState& state, const Totals& totals, const std::string& date) {
+  Printout printer;
+  const auto noColour = [](int) {};
+  PrintHeader(printer, state, date, PrinterColumns, noColour);
+  const int count = static_cast<int>(state.RecordCount);
+  for (int row = 1; row <= count; ++row) {
+    PrintRow(printer, state.WellTable[row], PrinterColumns, noColour);
+  }
+  PrintTotals(printer, totals, state.RecordCount, PrinterColumns);
+}
+
+}  // namespace
+
+void ListWell(Console& console, const ProgramState& state) {
+  if (state.RecordCount == 0) return;
+  const auto colour = [&console](int foreground) { console.Color(foreground); };
+  const std::string date = console.DateText();
+
+  Totals totals;
+  console.Cls();
+  PrintHeader(console, state, date, ScreenColumns, colour);
+  console.ViewPrint(5, 24);
+  const int count = static_cast<int>(state.RecordCount);
+  for (int row = 1; row <= count; ++row) {
+    const WellRecord& record = state.WellTable[row];
+    PrintRow(console, record, ScreenColumns, colour);
+    totals.pressure += record.pressure;
+    totals.gas += record.gas;
+    totals.oil += record.oil;
+    totals.water += record.water;
+  }
+  PrintTotals(console, totals, state.RecordCount, ScreenColumns);
+  console.Color(13);
+  console.EndLine();
+  console.Tab(30);
+  console.PrintLine("PRESS <P> TO PRINT DATA");
+
+  const std::string key = console.WaitKey();
+  if (key == "P" || key == "p") PrintOnPrinter(state, totals, date);
+  console.ViewPrintReset();
+}
+
+}  // namespace wellrun

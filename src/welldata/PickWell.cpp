@@ -1,0 +1,77 @@
+// The well picker: the directory listing on the screen, a cursor moved over
+// it in steps of one entry, and the name read back off the screen cells.
+#include "console/FileListingPrint.h"
+#include "console/Failure.h"
+#include "welldata/WellData.h"
+
+namespace wellrun {
+
+namespace {
+
+constexpr int ColumnStep = 18;  // the width of one listing entry
+constexpr int FirstRow = 12;    // the first listing entry
+constexpr int BlockStart = 1;   // the block-shaped cursor
+constexpr int BlockEnd = 31;
+
+void DrawPicker(Console& console, const ProgramState& state) {
+  console.Cls();
+  console.Color(15);
+  console.Locate(1, 15);
+  console.PrintLine("             WELLS ON DATA FILE");
+  console.Color(11);
+  console.Locate(3, 15);
+  console.PrintLine(" Place the cursor under the first letter of   ");
+  console.Locate(4, 15);
+  console.PrintLine("of the well you want to run and press enter:");
+  console.Color(14);
+  console.Locate(6, 26);
+  console.PrintLine("DRIVE " + state.Configuration.WellPath);
+  console.Locate(FirstRow - 1, 1);
+  console.SetCursor(true, BlockStart, BlockEnd);
+  console.Color(10);
+  PrintFileListing(console, state.Configuration.WellPath, "*.TXT");
+}
+
+}  // namespace
+
+std::string PickWell(Console& console, const ProgramState& state) {
+  DrawPicker(console, state);
+  int row = FirstRow;
+  int col = 1;
+  console.Locate(row, col);
+  console.SetCursor(true, BlockStart, BlockEnd);
+  for (;;) {
+    std::string key;
+    while (key.empty()) key = console.PollKey();
+    if (key == Keys::Escape) throw ProgramEnd{0};
+    if (key == Keys::Down) ++row;
+    if (key == Keys::Up) --row;
+    if (key == Keys::Left || key == Keys::ShiftTab) col -= ColumnStep;
+    if (key == Keys::Right || key == Keys::Tab) col += ColumnStep;
+    if (col < 1) {
+      col = 1;
+      --row;
+    }
+    if (col > 70) {
+      col = 1;
+      ++row;
+    }
+    if (row < 1 || row > 24) row = 1;
+    console.Locate(row, col);
+    console.SetCursor(true, BlockStart, BlockEnd);
+    if (key == Keys::Enter) break;
+  }
+
+  // The name is the eight cells under and after the cursor, whatever they hold.
+  std::string name;
+  for (int i = 0; i < 8; ++i) name.push_back(static_cast<char>(console.CharAt(row, col + i)));
+  name += ".TXT";
+
+  console.Locate(23, 10);
+  console.SetCursor(true, 7);
+  console.PrintLine(">>>> LOADING PROGRAM " + name + " <<<<");
+  console.PrintLine(name);
+  return name;
+}
+
+}  // namespace wellrun
