@@ -54,19 +54,19 @@ std::string StepDay(std::string_view nextDate) {
   const auto month = static_cast<float>(ReadNumber(monthText));
   // A one-digit day, as in 1/5/1988, reads from the two characters "5/".
   const auto day = static_cast<float>(ReadNumber(Mid(nextDate, monthText.size() + 2, 2)));
-  std::string monthOut = Digits(month);
+  float monthOut = month;
   float newDay = day + 1;
   if (newDay > static_cast<float>(MonthLength(month))) {
     newDay = 1;
-    monthOut = Digits(month + 1);
+    monthOut = month + 1;
     if (month == 12) {
-      monthOut = "1";
+      monthOut = 1;
       yearText = NextYearText(yearText);
     }
   }
   std::string dayOut = Digits(newDay);
   if (newDay < 10) dayOut.insert(0, 1, '0');
-  return monthOut + "/" + dayOut + "/" + yearText;
+  return Digits(monthOut) + "/" + dayOut + "/" + yearText;
 }
 
 std::string StepMonth(std::string_view nextDate) {

@@ -1,0 +1,160 @@
+#include "console/PngWriter.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <new>
+
+#include "console/FileDescriptor.h"
+
+namespace wellrun {
+
+namespace {
+
+// Where libpng's output goes; a failed append is reported back to libpng.
+struct ByteSink {
+  std::vector<std::uint8_t>* bytes;
+};
+
+void AppendBytes(png_structp png, png_bytep data, std::size_t length) {
+  auto* sink = static_cast<ByteSink*>(png_get_io_ptr(png));
+  bool appended = true;
+  try {
+    sink->bytes->insert(sink->bytes->end(), data, data + length);
+  } catch (const std::bad_alloc&) {
+    appended = false;
+  }
+  if (!appended) png_error(png, "out of memory");
+}
+
+void FlushNothing(png_structp) {}
+
+// libpng's own handlers print to stderr, which would scribble over the
+// full-screen terminal: fail silently back to the setjmp instead.
+void FailSilently(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+// Packs one row of colour numbers into bytes of `depth` bits a pixel, leftmost
+// pixel in the highest bits.
+void PackRow(const std::uint8_t* pixels, int width, int depth, std::uint8_t* out) {
+  const int perByte = 8 / depth;
+  for (int x = 0; x < width; x += perByte) {
+    unsigned byte = 0;
+    for (int i = 0; i < perByte; ++i) {
+      const unsigned value = x + i < width ? pixels[x + i] : 0U;
+      byte = (byte << depth) | value;
+    }
+    out[x / perByte] = static_cast<std::uint8_t>(byte);
+  }
+}
+
+// The libpng part, kept free of objects with destructors because an error
+// leaves it through longjmp. The buffers are made by the caller.
+bool Encode(const Graphics& graphics, ByteSink& sink, std::uint8_t* row, png_color* palette) {
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, FailSilently, IgnoreWarning);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  const int width = graphics.Width();
+  const int height = graphics.Height();
+  const std::vector<Rgb>& colours = graphics.Palette();
+  const int depth = colours.size() <= 4 ? 2 : 4;
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    palette[i] = png_color{colours[i].r, colours[i].g, colours[i].b};
+  }
+
+  png_set_write_fn(png, &sink, AppendBytes, FlushNothing);
+  // Charts are long runs of one colour: fast deflate, no row filter (filters
+  // do not help palette images).
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), depth,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+               PNG_FILTER_TYPE_BASE);
+  png_set_PLTE(png, info, palette, static_cast<int>(colours.size()));
+  png_write_info(png, info);
+  const std::uint8_t* pixels = graphics.Pixels().data();
+  for (int y = 0; y < height; ++y) {
+    PackRow(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width, depth,
+            row);
+    png_write_row(png, row);
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// A name beside path that no other writer uses at the same time.
+std::string TemporaryName(const std::string& path) {
+  static std::atomic<unsigned> counter{0};
+  return path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(const Graphics& graphics) {
+  std::vector<std::uint8_t> bytes;
+  if (!graphics.IsGraphics()) return bytes;
+  try {
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(graphics.Width()));
+    std::vector<png_color> palette(graphics.Palette().size());
+    bytes.reserve(32 * 1024);
+    ByteSink sink{&bytes};
+    if (!Encode(graphics, sink, row.data(), palette.data())) bytes.clear();
+  } catch (const std::bad_alloc&) {
+    bytes.clear();
+  }
+  return bytes;
+}
+
+bool WritePng(const std::string& path, const Graphics& graphics) {
+  if (path.empty()) return false;
+  try {
+    const std::vector<std::uint8_t> bytes = EncodePng(graphics);
+    if (bytes.empty()) return false;
+    std::string temporary;
+    FileDescriptor file;
+    // A name left behind by an earlier run that ended half-way is passed over.
+    for (int attempt = 0; attempt < 100 && !file.IsOpen(); ++attempt) {
+      temporary = TemporaryName(path);
+      file = FileDescriptor(
+          ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+      if (!file.IsOpen() && errno != EEXIST) return false;
+    }
+    if (!file.IsOpen()) return false;
+    const bool written = WriteAll(file.Get(), bytes) && file.Close() == 0 &&
+                         std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!written) ::unlink(temporary.c_str());
+    return written;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+}  // namespace wellrun
