@@ -18,6 +18,7 @@ void HeadlessFrontend::Key(const std::string& key) { keys_.push_back(key); }
 void HeadlessFrontend::Present(const Screen& text, const Graphics* graphics) {
   ++presents_;
   if (graphics != nullptr) ++graphicsPresents_;
+  if (!keepFrames && !frames_.empty()) frames_.pop_back();
   frames_.push_back(text);
   if (onPresent) onPresent(text, graphics);
 }

@@ -39,6 +39,8 @@ class HeadlessFrontend : public Frontend {
   // A function called with every presented picture, for tests that look at
   // a chart's pixels while it waits for its key.
   std::function<void(const Screen&, const Graphics*)> onPresent;
+  // Off for long benchmark runs: then only the last presented screen is kept.
+  bool keepFrames = true;
 
   void Present(const Screen& text, const Graphics* graphics) override;
   std::string ReadKey(int timeoutMs) override;

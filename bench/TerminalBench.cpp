@@ -1,0 +1,229 @@
+// What the terminal frontend costs: bytes written to the terminal for a
+// first menu frame, for a redraw of an unchanged frame and for a one-key
+// change, and the time of a present, on a pseudo-terminal of type
+// xterm-256color.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "console/Graphics.h"
+#include "console/Screen.h"
+#include "terminal/TerminalFrontend.h"
+
+namespace wellrun {
+namespace {
+
+// An 80 x 25 pseudo-terminal whose output the benchmark reads and counts.
+class CountingTerminal {
+ public:
+  CountingTerminal() {
+    winsize size{};
+    size.ws_col = 80;
+    size.ws_row = 25;
+    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) std::abort();
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    out_ = fdopen(dup(slave_), "w");
+    in_ = fdopen(dup(slave_), "r");
+    TerminalOptions options{out_, in_, "xterm-256color", false};
+    frontend = std::make_unique<TerminalFrontend>(options);
+    startBytes = Count(200);
+  }
+  ~CountingTerminal() {
+    frontend.reset();
+    Count(0);
+    std::fclose(out_);
+    std::fclose(in_);
+    close(slave_);
+    close(master_);
+  }
+
+  // Bytes written since the last count: waits up to firstMs for output to
+  // begin, then until none has come for 20 ms (0: only what is there).
+  long Count(int firstMs) {
+    long total = 0;
+    int wait = firstMs;
+    for (;;) {
+      pollfd p{master_, POLLIN, 0};
+      if (poll(&p, 1, wait) <= 0) break;
+      char buffer[8192];
+      const ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      total += n;
+      wait = firstMs > 0 ? 20 : 0;
+    }
+    return total;
+  }
+
+  std::unique_ptr<TerminalFrontend> frontend;
+  long startBytes = 0;
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::FILE* out_ = nullptr;
+  std::FILE* in_ = nullptr;
+};
+
+void Write(Screen& screen, int row, int col, const std::string& text, std::uint8_t fg,
+           std::uint8_t bg = 0) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    screen.Put(row, col + static_cast<int>(i), {static_cast<std::uint8_t>(text[i]), fg, bg});
+  }
+}
+
+// A main-menu-like frame: a red title bar of two rows, seven items, a prompt.
+Screen MenuFrame() {
+  Screen screen(80, 25);
+  for (int col = 1; col <= 79; ++col) {
+    screen.Put(1, col, {' ', 15, 4});
+    screen.Put(2, col, {' ', 15, 4});
+  }
+  Write(screen, 1, 1, "PETRO ENGINEERING COMPANY", 15, 4);
+  Write(screen, 1, 70, "03-07-1988", 15, 4);
+  Write(screen, 2, 25, "WELL PRODUCTION HISTORY - MAIN MENU", 15, 4);
+  const char* items[] = {"(1) SELECT WELL", "(2) LIST WELL DATA", "(3) GRAPH WELL DATA",
+                         "(4) ENTER NEW DATA", "(5) CREATE NEW WELL", "(6) CONFIGURE PROGRAM",
+                         "(7) EXIT PROGRAM"};
+  for (int i = 0; i < 7; ++i) Write(screen, 4 + i, 1, items[i], 12);
+  Write(screen, 4, 68, "WELL-07.TXT", 14);
+  Write(screen, 13, 1, "SELECTION: ", 11);
+  screen.cursor = {13, 12, true};
+  return screen;
+}
+
+// A listing-like frame: 22 rows of numbers, different in every cell row.
+Screen ListingFrame() {
+  Screen screen(80, 25);
+  for (int row = 1; row <= 22; ++row) {
+    const std::string line = std::to_string(row) + "/15/1988     " + std::to_string(1000 + row * 7) +
+                             "      " + std::to_string(250 + row) + "      " + std::to_string(80 + row);
+    Write(screen, row, 1, line, 7);
+  }
+  Write(screen, 25, 1, "Press any key to continue", 14);
+  return screen;
+}
+
+void BM_FirstMenuFrame(benchmark::State& state) {
+  long startBytes = 0;
+  long frameBytes = 0;
+  const Screen menu = MenuFrame();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto terminal = std::make_unique<CountingTerminal>();
+    state.ResumeTiming();
+    terminal->frontend->Present(menu, nullptr);
+    state.PauseTiming();
+    startBytes = terminal->startBytes;
+    frameBytes = terminal->Count(200);
+    terminal.reset();
+    state.ResumeTiming();
+  }
+  state.counters["start_bytes"] = static_cast<double>(startBytes);
+  state.counters["first_frame_bytes"] = static_cast<double>(frameBytes);
+}
+BENCHMARK(BM_FirstMenuFrame)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+// The menu drawn again after an operation returned: same cells, new version.
+void BM_RedrawUnchangedFrame(benchmark::State& state) {
+  CountingTerminal terminal;
+  Screen menu = MenuFrame();
+  terminal.frontend->Present(menu, nullptr);
+  terminal.Count(200);
+  long bytes = 0;
+  for (auto _ : state) {
+    menu.Touch();
+    terminal.frontend->Present(menu, nullptr);
+  }
+  bytes += terminal.Count(100);
+  state.counters["bytes_per_present"] =
+      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RedrawUnchangedFrame);
+
+// One typed character echoed in a line input.
+void BM_PresentOneKeyEcho(benchmark::State& state) {
+  CountingTerminal terminal;
+  Screen menu = MenuFrame();
+  terminal.frontend->Present(menu, nullptr);
+  terminal.Count(200);
+  long bytes = 0;
+  std::uint8_t key = '1';
+  for (auto _ : state) {
+    key = key == '7' ? '1' : static_cast<std::uint8_t>(key + 1);
+    menu.Put(13, 12, {key, 11, 0});
+    terminal.frontend->Present(menu, nullptr);
+    state.PauseTiming();
+    bytes += terminal.Count(0);
+    state.ResumeTiming();
+  }
+  bytes += terminal.Count(100);
+  state.counters["bytes_per_present"] =
+      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PresentOneKeyEcho);
+
+// Whole-screen changes: the menu and a listing in turn.
+void BM_PresentChangedFrame(benchmark::State& state) {
+  CountingTerminal terminal;
+  const Screen frames[2] = {MenuFrame(), ListingFrame()};
+  long bytes = 0;
+  int next = 0;
+  for (auto _ : state) {
+    terminal.frontend->Present(frames[next], nullptr);
+    next ^= 1;
+    state.PauseTiming();
+    bytes += terminal.Count(0);
+    state.ResumeTiming();
+  }
+  bytes += terminal.Count(100);
+  state.counters["bytes_per_present"] =
+      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PresentChangedFrame);
+
+// A VGA chart-like frame shown as character cells: two frames in turn, the
+// second with one more curve, so every present copies, renders and diffs.
+void BM_PresentGraphicsFrame(benchmark::State& state) {
+  CountingTerminal terminal;
+  Graphics frames[2];
+  for (Graphics& graphics : frames) {
+    graphics.SetMode(ScreenMode::Vga);
+    graphics.SetViewport(60, 15, 630, 440, 1, 7);
+    graphics.SetWindow(1, 0, 100, 1000);
+    for (int i = 1; i < 100; ++i) {
+      graphics.Line(static_cast<float>(i), static_cast<float>(900 - i * 7),
+                    static_cast<float>(i + 1), static_cast<float>(900 - (i + 1) * 7), 14, 0xFFFF);
+    }
+  }
+  for (int i = 1; i < 100; ++i) {
+    frames[1].Line(static_cast<float>(i), static_cast<float>(100 + i * 5), static_cast<float>(i + 1),
+                   static_cast<float>(100 + (i + 1) * 5), 11, 0xFFFF);
+  }
+  Screen grid(80, 60);
+  Write(grid, 1, 1, "PETRO ENGINEERING COMPANY", 15);
+  Write(grid, 1, 62, "FILE: WELL-07", 15);
+  Write(grid, 57, 6, "1/88", 15);
+  Write(grid, 60, 1, "03-07-1988", 15);
+  long bytes = 0;
+  int next = 0;
+  for (auto _ : state) {
+    terminal.frontend->Present(grid, &frames[next]);
+    next ^= 1;
+    state.PauseTiming();
+    bytes += terminal.Count(0);
+    state.ResumeTiming();
+  }
+  bytes += terminal.Count(100);
+  state.counters["bytes_per_present"] =
+      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PresentGraphicsFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wellrun

@@ -1,0 +1,76 @@
+// Loading and listing a full well: the 2001-record file read into the table,
+// and the 2001-row listing on the headless console (one frame).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "console/Console.h"
+#include "headless/HeadlessFrontend.h"
+#include "reports/ListWell.h"
+#include "shell/ProgramState.h"
+#include "welldata/WellData.h"
+
+namespace {
+
+using namespace wellrun;
+
+// A directory holding FULL.TXT with 2001 daily records, current while it lives.
+class FullWellDirectory {
+ public:
+  FullWellDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "wellrun-bench-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(path_);
+    std::ofstream out("FULL.TXT", std::ios::binary);
+    for (int row = 1; row <= MaxRows; ++row) {
+      out << "\"" << (row % 12 + 1) << "/" << (10 + row % 18) << "/" << (1980 + row / 365)
+          << "\"," << 3000 - row % 997 << "," << 15000 + row * 7 << "," << 300 - row % 250 << ","
+          << row % 40 << ".5\r\n";
+    }
+  }
+  ~FullWellDirectory() {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(path_);
+  }
+
+ private:
+  std::filesystem::path path_, previous_;
+};
+
+void BM_LoadWell2001(benchmark::State& run) {
+  FullWellDirectory directory;
+  HeadlessFrontend keys;
+  Console console(keys);
+  auto state = std::make_unique<ProgramState>();
+  for (auto _ : run) {
+    LoadWell(console, *state, "FULL.TXT");
+    benchmark::DoNotOptimize(state->RecordCount);
+  }
+  run.SetItemsProcessed(run.iterations() * MaxRows);
+}
+BENCHMARK(BM_LoadWell2001)->Unit(benchmark::kMicrosecond);
+
+void BM_ListWell2001Headless(benchmark::State& run) {
+  FullWellDirectory directory;
+  HeadlessFrontend keys;
+  keys.keepFrames = false;
+  Console console(keys);
+  auto state = std::make_unique<ProgramState>();
+  LoadWell(console, *state, "FULL.TXT");
+  for (auto _ : run) {
+    keys.Type("x");
+    ListWell(console, *state);
+  }
+  run.counters["frames_per_listing"] =
+      benchmark::Counter(static_cast<double>(keys.Presents()) / static_cast<double>(run.iterations()));
+  run.SetItemsProcessed(run.iterations() * MaxRows);
+}
+BENCHMARK(BM_ListWell2001Headless)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,27 @@
+// Puts the terminal back when the process is ended by a signal (a crash, or
+// SIGTERM, SIGHUP, SIGINT, SIGQUIT from outside) while it is in full-screen
+// mode: leaves the alternate screen, shows the cursor, resets colours and
+// restores the keyboard modes, then lets the signal take its usual course.
+#pragma once
+
+#include <string_view>
+#include <termios.h>
+
+namespace wellrun {
+
+class SignalRestore {
+ public:
+  // Installs the handlers, not yet armed. Signals that are ignored (a run
+  // under nohup) stay ignored. Called before the terminal is set up, so that
+  // the curses library keeps its hands off these signals.
+  static void Install();
+  // From now on a signal writes resetBytes to outFd and, when modes is not
+  // null, puts those terminal modes back on inFd. Only write(2) and
+  // tcsetattr(3) run in the handler: both are safe there.
+  static void Arm(int outFd, int inFd, std::string_view resetBytes, const termios* modes);
+  static void Disarm();
+  // Puts back the handlers that were there before Install.
+  static void Uninstall();
+};
+
+}  // namespace wellrun

@@ -1,0 +1,307 @@
+// The frontend on a pseudo-terminal of type xterm-256color: what it writes,
+// what it reads, and how it leaves the terminal.
+#include "terminal/TerminalFrontend.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+
+#include "console/Graphics.h"
+#include "terminal/PseudoTerminal.h"
+
+namespace wellrun {
+namespace {
+
+void Write(Screen& screen, int row, int col, const std::string& text, std::uint8_t fg = 7,
+           std::uint8_t bg = 0) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    screen.Put(row, col + static_cast<int>(i), {static_cast<std::uint8_t>(text[i]), fg, bg});
+  }
+}
+
+Screen MenuScreen() {
+  Screen screen(80, 25);
+  for (int col = 1; col <= 79; ++col) {
+    screen.Put(1, col, {' ', 15, 4});
+    screen.Put(2, col, {' ', 15, 4});
+  }
+  Write(screen, 1, 1, "PETRO ENGINEERING", 15, 4);
+  Write(screen, 1, 70, "03-07-1988", 15, 4);
+  Write(screen, 2, 30, "MAIN MENU", 15, 4);
+  Write(screen, 4, 1, "(1) SELECT WELL", 12);
+  Write(screen, 10, 1, "(7) EXIT PROGRAM", 12);
+  Write(screen, 13, 1, "SELECTION: ", 11);
+  return screen;
+}
+
+// Every byte of the output is part of a whole UTF-8 character, and no
+// character is a C1 control (0x80-0x9F), which some terminals obey.
+bool CleanUtf8(const std::string& bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > bytes.size()) return false;
+    char32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
+      if ((next & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    if (cp >= 0x80 && cp < 0xA0) return false;
+    i += static_cast<std::size_t>(length);
+  }
+  return true;
+}
+
+class TerminalFrontendTest : public ::testing::Test {
+ protected:
+  void Start(int cols = 80, int rows = 25, std::string type = "xterm-256color") {
+    pty = std::make_unique<PseudoTerminal>(cols, rows);
+    TerminalOptions options;
+    options.out = pty->Out();
+    options.in = pty->In();
+    options.terminalType = std::move(type);
+    frontend = std::make_unique<TerminalFrontend>(options);
+    startBytes = pty->Drain();
+  }
+  void TearDown() override {
+    frontend.reset();
+    pty.reset();
+  }
+
+  std::unique_ptr<PseudoTerminal> pty;
+  std::unique_ptr<TerminalFrontend> frontend;
+  std::string startBytes;
+};
+
+TEST_F(TerminalFrontendTest, StartsOnTheAlternateScreenWithTheCursorHidden) {
+  Start();
+  EXPECT_NE(startBytes.find("\x1b[?1049h"), std::string::npos);
+  EXPECT_NE(startBytes.find("\x1b[?25l"), std::string::npos);
+  EXPECT_EQ(frontend->Depth(), ColourDepth::Palette256);
+}
+
+TEST_F(TerminalFrontendTest, ControlBytesInTextReachTheTerminalAsGlyphs) {
+  Start();
+  Screen screen(80, 25);
+  // A date text from a file carrying a title-setting sequence, a bell and a
+  // one-byte control sequence introducer.
+  Write(screen, 5, 1, "03-07\x1b]0;pwned\x07-1988\x9b" "31m", 14, 1);
+  frontend->Present(screen, nullptr);
+  const std::string out = pty->Drain();
+  EXPECT_EQ(out.find("\x1b]0;pwned"), std::string::npos);
+  EXPECT_EQ(out.find('\x07'), std::string::npos);
+  EXPECT_TRUE(CleanUtf8(out));
+  EXPECT_NE(out.find("03-07\xE2\x86\x90]0;pwned\xE2\x80\xA2-1988\xC2\xA2" "31m"), std::string::npos);
+}
+
+TEST_F(TerminalFrontendTest, OnlyChangesAreWritten) {
+  Start();
+  Screen menu = MenuScreen();
+  frontend->Present(menu, nullptr);
+  const std::string first = pty->Drain();
+  EXPECT_NE(first.find("MAIN MENU"), std::string::npos);
+  EXPECT_NE(first.find("38;5;"), std::string::npos);  // colours of the 256-colour cube
+
+  frontend->Present(menu, nullptr);
+  EXPECT_EQ(pty->Drain(150), "");
+
+  // The same picture drawn again from scratch, as a screen that is cleared
+  // and written anew would be.
+  const Screen again = MenuScreen();
+  frontend->Present(again, nullptr);
+  EXPECT_EQ(pty->Drain(150), "");
+
+  menu.Put(13, 12, {'3', 11, 0});
+  frontend->Present(menu, nullptr);
+  const std::string change = pty->Drain();
+  EXPECT_NE(change.find('3'), std::string::npos);
+  EXPECT_LT(change.size(), 40u) << change;
+}
+
+TEST_F(TerminalFrontendTest, CursorFollowsTheScreen) {
+  Start();
+  Screen screen = MenuScreen();
+  screen.cursor = {20, 40, true};
+  frontend->Present(screen, nullptr);
+  const std::string shown = pty->Drain();
+  EXPECT_NE(shown.find("\x1b[?25h"), std::string::npos);   // cursor shown
+  EXPECT_NE(shown.rfind("\x1b[20;40H"), std::string::npos);  // placed at row 20, column 40
+
+  // Only the cursor moves: nothing else is written.
+  screen.cursor = {13, 12, true};
+  frontend->Present(screen, nullptr);
+  EXPECT_EQ(pty->Drain(), "\x1b[13;12H");
+
+  screen.cursor.visible = false;
+  frontend->Present(screen, nullptr);
+  EXPECT_NE(pty->Drain().find("\x1b[?25l"), std::string::npos);
+}
+
+TEST_F(TerminalFrontendTest, TypedKeysBecomeConsoleKeys) {
+  Start();
+  const struct {
+    const char* typed;
+    std::string key;
+  } cases[] = {
+      {"7", "7"},
+      {"\r", Keys::Enter},
+      {"\x7f", Keys::Backspace},
+      {"\t", Keys::Tab},
+      {"\x03", Keys::Break},            // Ctrl+C: a key, not a signal
+      {"\x1bOA", Keys::Up},             // as the terminal description names it
+      {"\x1b[B", Keys::Down},           // the other common form
+      {"\x1b[Z", Keys::ShiftTab},
+      {"\xC3\xA9", "\x82"},             // e acute, byte 130 of the code page
+      {"\x1b", Keys::Escape},
+      {"\x1b[1;5Ax", "x"},              // Ctrl+Up is dropped, not taken as Esc
+      {"\xE2\x82\xAC" "a", "a"},        // the euro sign has no byte
+  };
+  for (const auto& c : cases) {
+    pty->Type(c.typed);
+    EXPECT_EQ(frontend->ReadKey(2000), c.key) << c.typed;
+  }
+}
+
+TEST_F(TerminalFrontendTest, ReadKeyReturnsEmptyWhenTheTimeIsUp) {
+  Start();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(frontend->ReadKey(60), "");
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(55));
+  EXPECT_LT(waited, std::chrono::milliseconds(2000));
+  EXPECT_EQ(frontend->ReadKey(0), "");
+}
+
+TEST_F(TerminalFrontendTest, SmallTerminalShowsANoticeUntilEnlarged) {
+  Start(60, 20);
+  const Screen menu = MenuScreen();
+  frontend->Present(menu, nullptr);
+  const std::string small = pty->Drain();
+  EXPECT_NE(small.find("WELLRUN needs a terminal of at least 80 x 25"), std::string::npos);
+  EXPECT_EQ(small.find("MAIN MENU"), std::string::npos);
+
+  pty->Resize(100, 30);
+  EXPECT_EQ(frontend->ReadKey(300), "");  // the resize is handled, not a key
+  const std::string enlarged = pty->Drain();
+  EXPECT_NE(enlarged.find("MAIN MENU"), std::string::npos);
+
+  pty->Resize(79, 30);
+  pty->Type("5");
+  EXPECT_EQ(frontend->ReadKey(2000), "5");
+  EXPECT_NE(pty->Drain().find("please enlarge it"), std::string::npos);
+}
+
+TEST_F(TerminalFrontendTest, CloseLeavesTheLastScreenReadable) {
+  Start();
+  Screen menu = MenuScreen();
+  Write(menu, 13, 12, "*Break*", 11);
+  frontend->Present(menu, nullptr);
+  pty->Drain();
+  frontend->Close(true);
+  const std::string out = pty->Drain();
+  const auto leave = out.find("\x1b[?1049l");
+  ASSERT_NE(leave, std::string::npos);
+  EXPECT_NE(out.find("MAIN MENU", leave), std::string::npos);
+  EXPECT_NE(out.find("*Break*", leave), std::string::npos);
+  termios modes{};
+  ASSERT_EQ(tcgetattr(pty->SlaveFd(), &modes), 0);
+  EXPECT_TRUE(modes.c_lflag & ICANON);
+  EXPECT_TRUE(modes.c_lflag & ECHO);
+  frontend->Close(true);  // a second close does nothing
+  EXPECT_EQ(pty->Drain(100), "");
+}
+
+TEST_F(TerminalFrontendTest, GraphicsFrameIsShownAsCellsWithItsText) {
+  Start();
+  Graphics graphics;
+  graphics.SetMode(ScreenMode::Vga);
+  graphics.SetViewport(10, 10, 629, 469, 1, 7);
+  graphics.SetWindow(0, 0, 100, 100);
+  graphics.Line(0, 0, 100, 100, 14, 0xFFFF);
+  Screen grid(80, 60);
+  Write(grid, 60, 1, "JAN-88", 15);
+  frontend->Present(grid, &graphics);
+  const std::string out = pty->Drain();
+  EXPECT_NE(out.find("JAN-88"), std::string::npos);
+  EXPECT_NE(out.find("\xE2\xA0"), std::string::npos);  // braille dots
+  EXPECT_TRUE(CleanUtf8(out));
+
+  frontend->Present(grid, &graphics);
+  EXPECT_EQ(pty->Drain(150), "");
+
+  // Back to text: the frame is gone.
+  frontend->Present(MenuScreen(), nullptr);
+  const std::string text = pty->Drain();
+  EXPECT_NE(text.find("MAIN MENU"), std::string::npos);
+}
+
+TEST(TerminalFrontendStart, UnknownTerminalTypeIsReportedNotFatal) {
+  PseudoTerminal pty(80, 25);
+  TerminalOptions options{pty.Out(), pty.In(), "no-such-terminal-type", true};
+  EXPECT_THROW(TerminalFrontend{options}, std::runtime_error);
+  // Nothing was changed on the terminal.
+  termios modes{};
+  ASSERT_EQ(tcgetattr(pty.SlaveFd(), &modes), 0);
+  EXPECT_TRUE(modes.c_lflag & ICANON);
+}
+
+TEST(TerminalFrontendColours, EightColourTerminalShowsBrightTextInBold) {
+  PseudoTerminal pty(80, 25);
+  TerminalOptions options{pty.Out(), pty.In(), "xterm", true};
+  TerminalFrontend frontend(options);
+  EXPECT_EQ(frontend.Depth(), ColourDepth::Eight);
+  pty.Drain();
+  Screen screen(80, 25);
+  Write(screen, 1, 1, "YELLOW", 14, 1);
+  frontend.Present(screen, nullptr);
+  const std::string out = pty.Drain();
+  const bool bold = out.find("\x1b[1m") != std::string::npos ||
+                    out.find("\x1b[0;1m") != std::string::npos;
+  EXPECT_TRUE(bold) << out;
+  EXPECT_NE(out.find("YELLOW"), std::string::npos);
+}
+
+// A crash or a termination signal while in full-screen mode still leaves
+// the terminal usable: alternate screen left, cursor shown, modes restored.
+TEST(TerminalFrontendSignals, SignalsRestoreTheTerminal) {
+  for (int signal : {SIGTERM, SIGHUP, SIGSEGV, SIGABRT}) {
+    SCOPED_TRACE(signal);
+    PseudoTerminal pty(80, 25);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      rlimit none{0, 0};
+      setrlimit(RLIMIT_CORE, &none);
+      TerminalOptions options{pty.Out(), pty.In(), "xterm-256color", true};
+      TerminalFrontend frontend(options);
+      frontend.Present(MenuScreen(), nullptr);
+      raise(signal);
+      _exit(0);
+    }
+    std::string out;
+    int status = 0;
+    for (int i = 0; i < 200 && waitpid(child, &status, WNOHANG) == 0; ++i) out += pty.Drain(20);
+    out += pty.Drain(50);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signal);
+    const auto menu = out.find("MAIN MENU");
+    ASSERT_NE(menu, std::string::npos);
+    EXPECT_NE(out.find("\x1b[?25h", menu), std::string::npos);
+    EXPECT_NE(out.find("\x1b[?1049l", menu), std::string::npos);
+    termios modes{};
+    ASSERT_EQ(tcgetattr(pty.SlaveFd(), &modes), 0);
+    EXPECT_TRUE(modes.c_lflag & ICANON);
+    EXPECT_TRUE(modes.c_lflag & ECHO);
+  }
+}
+
+}  // namespace
+}  // namespace wellrun
