@@ -28,6 +28,13 @@ struct Totals {
   float pressure = 0, gas = 0, oil = 0, water = 0;
 };
 
+// One number in its template, at its column.
+template <typename Device>
+void Field(Device& out, int column, const char* tmpl, float value) {
+  out.Tab(column);
+  out.Print(PrintUsing(tmpl, value));
+}
+
 // The header and rows of both passes are the same sequence of print items;
 // only the device, the columns and the colours differ. The screen changes
 // colour through this hook; the printer has none.
@@ -55,17 +62,12 @@ void PrintRow(Device& out, const WellRecord& record, const ListingColumns& at, C
   colour(14);
   out.Print(record.date);
   colour(10);
-  out.Tab(at.pressure);
-  out.Print(PrintUsing(PressureTemplate, record.pressure));
-  out.Tab(at.gas);
-  out.Print(PrintUsing(GasTemplate, record.gas));
-  out.Tab(at.oil);
-  out.Print(PrintUsing(ValueTemplate, record.oil));
-  out.Tab(at.water);
-  out.Print(PrintUsing(ValueTemplate, record.water));
+  Field(out, at.pressure, PressureTemplate, record.pressure);
+  Field(out, at.gas, GasTemplate, record.gas);
+  Field(out, at.oil, ValueTemplate, record.oil);
+  Field(out, at.water, ValueTemplate, record.water);
   colour(15);
-  out.Tab(at.gor);
-  out.Print(PrintUsing(ValueTemplate, Gor(record)));
+  Field(out, at.gor, ValueTemplate, Gor(record));
   out.EndLine();
 }
 
@@ -73,23 +75,16 @@ template <typename Device>
 void PrintTotals(Device& out, const Totals& totals, float count, const ListingColumns& at) {
   out.EndLine();
   out.Print("TOTALS:");
-  out.Tab(at.gas);
-  out.Print(PrintUsing(GasTemplate, totals.gas));
-  out.Tab(at.oil);
-  out.Print(PrintUsing(ValueTemplate, totals.oil));
-  out.Tab(at.water);
-  out.Print(PrintUsing(ValueTemplate, totals.water));
+  Field(out, at.gas, GasTemplate, totals.gas);
+  Field(out, at.oil, ValueTemplate, totals.oil);
+  Field(out, at.water, ValueTemplate, totals.water);
   out.EndLine();
   out.EndLine();
   out.Print("AVERAGE:");
-  out.Tab(at.pressure);
-  out.Print(PrintUsing(PressureTemplate, totals.pressure / count));
-  out.Tab(at.gas);
-  out.Print(PrintUsing(GasTemplate, totals.gas / count));
-  out.Tab(at.oil);
-  out.Print(PrintUsing(ValueTemplate, totals.oil / count));
-  out.Tab(at.water);
-  out.Print(PrintUsing(ValueTemplate, totals.water / count));
+  Field(out, at.pressure, PressureTemplate, totals.pressure / count);
+  Field(out, at.gas, GasTemplate, totals.gas / count);
+  Field(out, at.oil, ValueTemplate, totals.oil / count);
+  Field(out, at.water, ValueTemplate, totals.water / count);
   out.EndLine();
 }
 

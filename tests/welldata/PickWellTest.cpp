@@ -101,15 +101,20 @@ std::vector<std::string> KeysTo(std::string_view base) {
   return {};
 }
 
-TEST(PickWell, EnterLoadsThePickedWellAndTheMenuShowsItsName) {
-  const std::vector<std::string> keys = KeysTo("WELL1");
-  Scenario run;
+// Menu "1", the cursor onto the well, Enter, then "7".
+void PickAndLoad(Scenario& run, std::string_view base) {
+  const std::vector<std::string> keys = KeysTo(base);
   WithWells(run, FiveWells);
   run.keys.Type("1");
   for (const std::string& key : keys) run.keys.Key(key);
   run.keys.Key(Keys::Enter);
   run.keys.Type("7");
   EXPECT_EQ(run.Run(), 0);
+}
+
+TEST(PickWell, EnterLoadsThePickedWellAndTheMenuShowsItsName) {
+  Scenario run;
+  PickAndLoad(run, "WELL1");
   const Screen* menu = run.LastFrameWith("SELECTION: ");
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(TextAt(*menu, 4, 68, 12), "WELL1   .TXT");
@@ -122,14 +127,8 @@ TEST(PickWell, EnterLoadsThePickedWellAndTheMenuShowsItsName) {
 }
 
 TEST(PickWell, LowerCaseFileOnDiskIsListedAndOpensUpperCase) {
-  const std::vector<std::string> keys = KeysTo("WELL5");
   Scenario run;
-  WithWells(run, FiveWells);
-  run.keys.Type("1");
-  for (const std::string& key : keys) run.keys.Key(key);
-  run.keys.Key(Keys::Enter);
-  run.keys.Type("7");
-  EXPECT_EQ(run.Run(), 0);
+  PickAndLoad(run, "WELL5");
   EXPECT_EQ(run.state.WorkingFileName, "WELL5   .TXT");
   EXPECT_EQ(run.state.RecordCount, 0) << "an empty well file loads with no rows";
   EXPECT_EQ(run.state.GraphSettings.PeriodEnd, 0);
