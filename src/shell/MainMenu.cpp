@@ -1,4 +1,5 @@
 #include "console/Failure.h"
+#include "graphs/GraphDialogue.h"
 #include "reports/ListWell.h"
 #include "shell/Shell.h"
 #include "welldata/WellData.h"
@@ -41,6 +42,12 @@ void Dispatch(Console& console, ProgramState& state) {
     LoadWell(console, state, picked);
   } else if (key == "2") {
     ListWell(console, state);
+  } else if (key == "3") {
+    DrawCurve(console, state);
+  } else if (key == "4") {
+    EnterData(console, state);
+  } else if (key == "5") {
+    CreateWell(console, state);
   } else if (key == "6") {
     ConfigurationScreen(console, state);
   } else if (key == "7") {

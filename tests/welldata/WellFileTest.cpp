@@ -57,7 +57,9 @@ TEST(WellFile, AcceptedForms) {
   for (const Case& c : cases) {
     const auto content = Read(c.bytes);
     EXPECT_EQ(content->recordCount, c.count) << c.name;
-    if (c.lastDate) EXPECT_EQ(content->rows[static_cast<int>(c.count)].date, c.lastDate) << c.name;
+    if (c.lastDate) {
+      EXPECT_EQ(content->rows[static_cast<int>(c.count)].date, c.lastDate) << c.name;
+    }
   }
 }
 

@@ -1,0 +1,35 @@
+#include <string>
+
+#include "console/HostFiles.h"
+#include "console/Rounding.h"
+#include "welldata/WellData.h"
+#include "welldata/WellFile.h"
+
+namespace wellrun {
+
+void AppendNewRows(Console& console, const ProgramState& state) {
+  console.Cls();
+  console.Print("NOW APPENDING FILE:    ");
+  console.Print(state.WorkingFileName);
+  console.EndLine();
+
+  const int firstRow = ToWhole(state.RecordCount) + 1;
+  const int lastRow = ToWhole(state.LastNewRow);
+  std::string records;
+  for (int row = firstRow; row <= lastRow; ++row) records += WellRecordLine(state.WellTable[row]);
+  // The rows go to the file in one append that either adds them all or none;
+  // the echo then shows what the file received.
+  AppendToFile(state.Configuration.WellPath, state.WorkingFileName, records);
+
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const WellRecord& record = state.WellTable[row];
+    console.Print(record.date);
+    for (float reading : {record.pressure, record.gas, record.oil, record.water}) {
+      console.Zone();
+      console.PrintNumber(reading);
+    }
+    console.EndLine();
+  }
+}
+
+}  // namespace wellrun
