@@ -113,10 +113,22 @@ void Graphics::Line(float x1, float y1, float x2, float y2, int colour, std::uin
   const PixelMapping map = window_ ? PixelMapping(clip, *window_) : PixelMapping(clip);
   const std::uint8_t c = Colour(colour);
   const std::size_t width = static_cast<std::size_t>(width_);
-  for (LineStepper step(map.X(x1), map.Y(y1), map.X(x2), map.Y(y2), clip); !step.Done();
-       step.Advance()) {
-    if (MaskBit(mask, step.Phase())) {
-      pixels_[static_cast<std::size_t>(step.Y()) * width + static_cast<std::size_t>(step.X())] = c;
+  LineStepper step(map.X(x1), map.Y(y1), map.X(x2), map.Y(y2), clip);
+  if (step.Straight()) {
+    // Grid and date lines: a fixed stride through the frame, no minor steps.
+    const std::ptrdiff_t stride = step.StepX() + step.StepY() * static_cast<std::ptrdiff_t>(width);
+    std::ptrdiff_t index = static_cast<std::ptrdiff_t>(step.Y()) * static_cast<std::ptrdiff_t>(width) +
+                           step.X();
+    int phase = step.Phase();
+    for (int left = step.Remaining(); left > 0; --left, index += stride) {
+      if (MaskBit(mask, phase)) pixels_[static_cast<std::size_t>(index)] = c;
+      phase = (phase + 1) & 15;
+    }
+  } else {
+    for (; !step.Done(); step.Advance()) {
+      if (MaskBit(mask, step.Phase())) {
+        pixels_[static_cast<std::size_t>(step.Y()) * width + static_cast<std::size_t>(step.X())] = c;
+      }
     }
   }
   ++version_;

@@ -91,6 +91,17 @@ std::int64_t FirstStepReaching(std::int64_t target, std::int64_t rise, std::int6
   return std::min(k, run + 1);
 }
 
+// Steps from the original start along the major axis to the given pixel,
+// modulo 16; the start may lie beyond reach, where doubles still hold whole
+// numbers exactly.
+int PhaseFrom(double originalStart, int major, int majorStep) {
+  const int startPhase = std::fabs(originalStart) < 1e15
+                             ? static_cast<int>(static_cast<std::int64_t>(originalStart) % 16)
+                             : static_cast<int>(std::fmod(originalStart, 16.0));
+  const int steps = majorStep * (major % 16 - startPhase);
+  return ((steps % 16) + 16) % 16;
+}
+
 }  // namespace
 
 LineStepper::LineStepper(double x0, double y0, double x1, double y1, const PixelRect& clip) {
@@ -126,6 +137,22 @@ LineStepper::LineStepper(double x0, double y0, double x1, double y1, const Pixel
   rise_ = std::llabs(c1 - c0);
   run_ = std::max<std::int64_t>(n, 1);
 
+  // A line with both ends inside the rectangle (the short segments of a
+  // curve, mostly) is visible whole: no clipping arithmetic needed.
+  if (mLow <= std::min(m0, m1) && std::max(m0, m1) <= mHigh && cLow <= std::min(c0, c1) &&
+      std::max(c0, c1) <= cHigh) {
+    remaining_ = static_cast<int>(n + 1);
+    major_ = static_cast<int>(m0);
+    remainder_ = 0;
+    floor_ = static_cast<int>(c0);
+    minor_ = floor_;
+    const double originalStart = majorIsX_ ? startX : startY;
+    phase_ = originalStart == static_cast<double>(m0)
+                 ? 0
+                 : PhaseFrom(originalStart, major_, majorStep_);
+    return;
+  }
+
   // Steps whose major coordinate lies inside the rectangle.
   std::int64_t first = majorStep_ > 0 ? mLow - m0 : m0 - mHigh;
   std::int64_t last = majorStep_ > 0 ? mHigh - m0 : m0 - mLow;
@@ -143,12 +170,7 @@ LineStepper::LineStepper(double x0, double y0, double x1, double y1, const Pixel
   floor_ = static_cast<int>(c0 + minorStep_ * offset);
   minor_ = RoundedMinor();
 
-  // Steps from the original start along the major axis, modulo 16; the start
-  // may lie beyond reach, where doubles still hold whole numbers exactly.
-  const double originalStart = majorIsX_ ? startX : startY;
-  const int startPhase = static_cast<int>(std::fmod(originalStart, 16.0));
-  const int steps = majorStep_ * (major_ % 16 - startPhase);
-  phase_ = ((steps % 16) + 16) % 16;
+  phase_ = PhaseFrom(majorIsX_ ? startX : startY, major_, majorStep_);
 }
 
 }  // namespace wellrun

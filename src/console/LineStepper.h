@@ -44,6 +44,11 @@ class LineStepper {
   int X() const { return majorIsX_ ? major_ : minor_; }
   int Y() const { return majorIsX_ ? minor_ : major_; }
   int Phase() const { return phase_; }
+  // True when every pixel lies on one row or one column (grid and date lines).
+  bool Straight() const { return rise_ == 0; }
+  // The step from one pixel to the next of a straight line.
+  int StepX() const { return majorIsX_ ? majorStep_ : 0; }
+  int StepY() const { return majorIsX_ ? 0 : majorStep_; }
 
   void Advance() {
     --remaining_;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace wellrun {
@@ -48,6 +49,10 @@ class Scanner {
 // neighbours has at most 767 of them, so further digits only count as "more".
 constexpr int kKeptDigits = 800;
 constexpr int kExponentLimit = 100000;
+
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 double WholeNumber(Scanner& s, int radix, bool& any) {
   double value = 0;
@@ -104,6 +109,16 @@ double DecimalNumber(Scanner& s, bool& any) {
     exponent += negative ? -written : written;
   }
   if (count == 0) return 0;
+  // Up to 15 digits and a small power of ten: both are exact doubles, so one
+  // multiplication or division rounds the exact value correctly. Nearly every
+  // reading of a well file takes this way.
+  if (count <= 15 && exponent >= -22 && exponent <= 22) {
+    std::uint64_t mantissa = 0;
+    for (int i = 0; i < count; ++i) mantissa = mantissa * 10 + static_cast<unsigned>(digits[i] - '0');
+    const double whole = static_cast<double>(mantissa);
+    return exponent >= 0 ? whole * kExactPowersOfTen[exponent]
+                         : whole / kExactPowersOfTen[-exponent];
+  }
   if (dropped) {
     digits[count++] = '1';
     --exponent;
@@ -118,6 +133,45 @@ double DecimalNumber(Scanner& s, bool& any) {
   return value;
 }
 
+// The common number, at most 15 digits with or without a point and nothing
+// after it that could continue it (no gap, no exponent), read in one tight
+// pass. False when the text needs the full reading.
+bool ScanPlainNumber(std::string_view text, std::size_t start, NumberScan& result) {
+  std::size_t i = start;
+  const bool negative = text[i] == '-';
+  if (negative || text[i] == '+') ++i;
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int decimals = 0;
+  bool point = false;
+  bool any = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      any = true;
+      if (digits == 0 && c == '0') {
+        decimals += point ? 1 : 0;
+        continue;
+      }
+      if (digits == 15) return false;
+      mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+      ++digits;
+      decimals += point ? 1 : 0;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      if (IsGap(c) || c == '&' || c == 'E' || c == 'e' || c == 'D' || c == 'd') return false;
+      break;
+    }
+  }
+  if (decimals > 22) return false;
+  const double value = static_cast<double>(mantissa) / kExactPowersOfTen[decimals];
+  result.value = negative ? -value : value;
+  result.end = i;
+  result.any = any;
+  return true;
+}
+
 }  // namespace
 
 NumberScan ScanNumber(std::string_view text, std::size_t from) {
@@ -128,6 +182,7 @@ NumberScan ScanNumber(std::string_view text, std::size_t from) {
   NumberScan result;
   result.end = start;
   if (start >= text.size()) return result;
+  if (ScanPlainNumber(text, start, result)) return result;
 
   // The scanner's look-ahead starts on the first character itself.
   Scanner s(text, start);

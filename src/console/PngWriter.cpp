@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <png.h>
+#include <zlib.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -39,17 +40,28 @@ void FlushNothing(png_structp) {}
 void FailSilently(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void IgnoreWarning(png_structp, png_const_charp) {}
 
-// Packs one row of colour numbers into bytes of `depth` bits a pixel, leftmost
-// pixel in the highest bits.
+// Packs one row of colour numbers into bytes of `depth` bits a pixel (2 or 4),
+// leftmost pixel in the highest bits. Written out per depth so the compiler
+// can turn the whole-byte part into vector code.
 void PackRow(const std::uint8_t* pixels, int width, int depth, std::uint8_t* out) {
   const int perByte = 8 / depth;
-  for (int x = 0; x < width; x += perByte) {
-    unsigned byte = 0;
-    for (int i = 0; i < perByte; ++i) {
-      const unsigned value = x + i < width ? pixels[x + i] : 0U;
-      byte = (byte << depth) | value;
+  const int whole = width / perByte;
+  if (depth == 4) {
+    for (int i = 0; i < whole; ++i) {
+      out[i] = static_cast<std::uint8_t>((pixels[2 * i] << 4) | pixels[2 * i + 1]);
     }
-    out[x / perByte] = static_cast<std::uint8_t>(byte);
+  } else {
+    for (int i = 0; i < whole; ++i) {
+      const std::uint8_t* p = pixels + 4 * i;
+      out[i] = static_cast<std::uint8_t>((p[0] << 6) | (p[1] << 4) | (p[2] << 2) | p[3]);
+    }
+  }
+  if (whole * perByte < width) {
+    unsigned byte = 0;
+    for (int x = whole * perByte; x < (whole + 1) * perByte; ++x) {
+      byte = (byte << depth) | (x < width ? pixels[x] : 0U);
+    }
+    out[whole] = static_cast<std::uint8_t>(byte);
   }
 }
 
@@ -80,6 +92,7 @@ bool Encode(const Graphics& graphics, ByteSink& sink, std::uint8_t* row, png_col
   // Charts are long runs of one colour: fast deflate, no row filter (filters
   // do not help palette images).
   png_set_compression_level(png, 1);
+  png_set_compression_buffer_size(png, 1 << 16);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), depth,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,

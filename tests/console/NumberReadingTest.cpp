@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
 #include <limits>
 
 namespace wellrun {
@@ -77,6 +80,35 @@ TEST(NumberReading, StoredInSinglePrecision) {
   EXPECT_TRUE(OverflowsFloat(1e39));
   EXPECT_TRUE(OverflowsFloat(-1e39));
   EXPECT_TRUE(OverflowsFloat(std::numeric_limits<double>::quiet_NaN()));
+}
+
+}  // namespace
+}  // namespace wellrun
+
+namespace wellrun {
+namespace {
+
+// Plain numbers (the readings of every well file) take a short way through
+// the reader: it must give exactly the correctly rounded value, and end where
+// the full reading ends, for every length of digits and place of the point.
+TEST(NumberReadingPlain, AgreesWithCorrectRoundingAndEndsAfterTheNumber) {
+  std::mt19937 random(12345);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text;
+    if (random() % 4 == 0) text += random() % 2 ? '-' : '+';
+    const int digits = 1 + static_cast<int>(random() % 19);
+    const int point = static_cast<int>(random() % (digits + 2)) - 1;
+    for (int i = 0; i < digits; ++i) {
+      if (i == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    const std::size_t length = text.size();
+    text += random() % 2 ? "," : "";
+    const NumberScan scan = ScanNumber(text);
+    EXPECT_EQ(scan.value, std::strtod(text.c_str(), nullptr)) << text;
+    EXPECT_EQ(scan.end, length) << text;
+    EXPECT_TRUE(scan.any) << text;
+  }
 }
 
 }  // namespace
