@@ -12,8 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "console/Console.h"
 #include "console/Graphics.h"
 #include "console/Screen.h"
+#include "headless/HeadlessFrontend.h"
+#include "reports/ListWell.h"
+#include "shell/ProgramState.h"
+#include "shell/Shell.h"
 #include "terminal/TerminalFrontend.h"
 
 namespace wellrun {
@@ -77,36 +82,40 @@ void Write(Screen& screen, int row, int col, const std::string& text, std::uint8
   }
 }
 
-// A main-menu-like frame: a red title bar of two rows, seven items, a prompt.
+// The real main menu, as MainMenu draws it on a console.
 Screen MenuFrame() {
-  Screen screen(80, 25);
-  for (int col = 1; col <= 79; ++col) {
-    screen.Put(1, col, {' ', 15, 4});
-    screen.Put(2, col, {' ', 15, 4});
-  }
-  Write(screen, 1, 1, "PETRO ENGINEERING COMPANY", 15, 4);
-  Write(screen, 1, 70, "03-07-1988", 15, 4);
-  Write(screen, 2, 25, "WELL PRODUCTION HISTORY - MAIN MENU", 15, 4);
-  const char* items[] = {"(1) SELECT WELL", "(2) LIST WELL DATA", "(3) GRAPH WELL DATA",
-                         "(4) ENTER NEW DATA", "(5) CREATE NEW WELL", "(6) CONFIGURE PROGRAM",
-                         "(7) EXIT PROGRAM"};
-  for (int i = 0; i < 7; ++i) Write(screen, 4 + i, 1, items[i], 12);
-  Write(screen, 4, 68, "WELL-07.TXT", 14);
-  Write(screen, 13, 1, "SELECTION: ", 11);
-  screen.cursor = {13, 12, true};
-  return screen;
+  HeadlessFrontend keys;
+  Console console(keys);
+  console.SetDateText("03-07-1988");
+  ProgramState state;
+  state.Configuration.CompanyName = "PETRO ENGINEERING COMPANY";
+  state.WorkingFileName = "WELL07  .TXT";
+  keys.Type("x");
+  MainMenu(console, state);
+  return keys.LastScreen();
 }
 
-// A listing-like frame: 22 rows of numbers, different in every cell row.
+// The listing of a 2001-row well as the screen shows it when it waits for
+// its key: the one frame the whole listing costs.
 Screen ListingFrame() {
-  Screen screen(80, 25);
-  for (int row = 1; row <= 22; ++row) {
-    const std::string line = std::to_string(row) + "/15/1988     " + std::to_string(1000 + row * 7) +
-                             "      " + std::to_string(250 + row) + "      " + std::to_string(80 + row);
-    Write(screen, row, 1, line, 7);
+  HeadlessFrontend keys;
+  Console console(keys);
+  console.SetDateText("03-07-1988");
+  auto state = std::make_unique<ProgramState>();
+  state->WorkingFileName = "WELL07  .TXT";
+  for (int row = 1; row <= MaxRows; ++row) {
+    WellRecord& record = state->WellTable[row];
+    record.date = std::to_string(row % 12 + 1) + "/" + std::to_string(10 + row % 18) + "/" +
+                  std::to_string(1980 + row / 365);
+    record.pressure = static_cast<float>(3000 - row % 997);
+    record.gas = static_cast<float>(15000 + row * 7);
+    record.oil = static_cast<float>(300 - row % 250);
+    record.water = static_cast<float>(row % 40) + 0.5f;
   }
-  Write(screen, 25, 1, "Press any key to continue", 14);
-  return screen;
+  state->RecordCount = MaxRows;
+  keys.Type("x");
+  ListWell(console, *state);
+  return keys.LastScreen();
 }
 
 void BM_FirstMenuFrame(benchmark::State& state) {
@@ -167,6 +176,28 @@ void BM_PresentOneKeyEcho(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PresentOneKeyEcho);
+
+// The whole 2001-row listing reaches the terminal as one frame: the bytes
+// written when the menu gives way to it.
+void BM_ListingOf2001Rows(benchmark::State& state) {
+  const Screen menu = MenuFrame();
+  const Screen listing = ListingFrame();
+  CountingTerminal terminal;
+  terminal.frontend->Present(menu, nullptr);
+  terminal.Count(200);
+  long bytes = 0;
+  for (auto _ : state) {
+    terminal.frontend->Present(listing, nullptr);
+    state.PauseTiming();
+    bytes += terminal.Count(50);
+    terminal.frontend->Present(menu, nullptr);
+    terminal.Count(50);
+    state.ResumeTiming();
+  }
+  state.counters["listing_frame_bytes"] =
+      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ListingOf2001Rows)->Iterations(10)->Unit(benchmark::kMicrosecond);
 
 // Whole-screen changes: the menu and a listing in turn.
 void BM_PresentChangedFrame(benchmark::State& state) {

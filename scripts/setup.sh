@@ -1,7 +1,7 @@
 # Installs the Debian packages WELLRUN needs (only those missing) and builds
 # it into build/. Sourced by run.sh and test.sh with the repository as $repo.
 
-packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libgtest-dev libbenchmark-dev)
+packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libgtest-dev libbenchmark-dev libsixel-dev tmux)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -74,6 +74,27 @@ std::string DecodeEscapeSequence(std::string_view rest) {
   }
 }
 
+EscapeProgress ScanEscapeSequence(std::string_view rest) {
+  constexpr std::size_t kMaxControl = 256;
+  constexpr std::size_t kMaxString = 4096;
+  if (rest.empty()) return EscapeProgress::NeedMore;
+  const char introducer = rest[0];
+  if (introducer == '[') {
+    if (rest.size() == 1) return EscapeProgress::NeedMore;
+    const auto last = static_cast<unsigned char>(rest.back());
+    const bool parameterOrIntermediate = last >= 0x20 && last <= 0x3F;
+    return parameterOrIntermediate && rest.size() < kMaxControl ? EscapeProgress::NeedMore
+                                                                : EscapeProgress::Complete;
+  }
+  if (introducer == 'O') return rest.size() >= 2 ? EscapeProgress::Complete : EscapeProgress::NeedMore;
+  if (introducer == '_' || introducer == 'P' || introducer == ']' || introducer == '^' ||
+      introducer == 'X') {
+    const bool ended = rest.size() > 1 && (rest.ends_with("\x1b\\") || rest.back() == '\x07');
+    return ended || rest.size() >= kMaxString ? EscapeProgress::Complete : EscapeProgress::NeedMore;
+  }
+  return EscapeProgress::Complete;
+}
+
 std::string DecodeKey(TerminalKey key) {
   if (key.isFunctionKey) return DecodeFunctionKey(key.code);
   switch (key.code) {

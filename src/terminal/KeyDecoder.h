@@ -31,4 +31,15 @@ std::string DecodeKey(TerminalKey key);
 // dropped, never taken as Esc followed by text.
 std::string DecodeEscapeSequence(std::string_view afterEsc);
 
+// Whether what has followed Esc so far is a whole sequence, so that a key
+// reader knows when to stop reading: control sequences (ESC [) end at their
+// final byte or at a byte that cannot be part of them, SS3 (ESC O) after one
+// more byte, and the string sequences terminals answer with (ESC _, ESC P,
+// ESC ], ESC ^, ESC X) at ESC \ or BEL; any other character after Esc is
+// Alt with that key. Overlong sequences count as complete. The reader then
+// drops whatever DecodeEscapeSequence has no key for: a late answer to a
+// question about the terminal never turns into typed text.
+enum class EscapeProgress { NeedMore, Complete };
+EscapeProgress ScanEscapeSequence(std::string_view afterEsc);
+
 }  // namespace wellrun

@@ -7,6 +7,7 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -14,10 +15,15 @@
 #include <stdexcept>
 
 #include "console/Graphics.h"
+#include "console/PngWriter.h"
+#include "terminal/CapabilityProbe.h"
 #include "terminal/Cp437.h"
+#include "terminal/ImageFit.h"
 #include "terminal/KeptScreen.h"
 #include "terminal/KeyDecoder.h"
+#include "terminal/KittyImage.h"
 #include "terminal/SignalRestore.h"
+#include "terminal/SixelImage.h"
 
 // term.h defines macros for every terminal capability; these two collide.
 #undef lines
@@ -79,6 +85,12 @@ std::vector<std::string> WrapWords(const std::string& text, int width) {
   return lines;
 }
 
+// A variable of the environment that is set to something.
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
 }  // namespace
 
 TerminalFrontend::TerminalFrontend(TerminalOptions options) : options_(std::move(options)) {
@@ -88,6 +100,24 @@ TerminalFrontend::TerminalFrontend(TerminalOptions options) : options_(std::move
   haveShellModes_ = isatty(inFd) && tcgetattr(inFd, &shellModes_) == 0;
   // Before the curses library starts: it then leaves these signals to us.
   if (options_.restoreOnSignals) SignalRestore::Install();
+
+  // The questions about pixel pictures go to the raw terminal before the
+  // screen is taken over; a signal meanwhile still gets the modes put back.
+  const char* termVariable = std::getenv("TERM");
+  const std::string term =
+      !options_.terminalType.empty() ? options_.terminalType : (termVariable ? termVariable : "");
+  const bool multiplexer = options_.insideMultiplexer.value_or(
+      InsideMultiplexer(term, Set("TMUX"), Set("STY")));
+  std::string typedAhead;
+  if (options_.probeMs > 0 && WorthAsking(term, multiplexer) && isatty(outFd) && haveShellModes_) {
+    std::fflush(options_.out);
+    if (options_.restoreOnSignals) SignalRestore::Arm(outFd, inFd, {}, &shellModes_);
+    ProbeResult probe = ProbeTerminal(inFd, outFd, options_.probeMs);
+    if (options_.restoreOnSignals) SignalRestore::Disarm();
+    abilities_ = probe.abilities;
+    typedAhead = std::move(probe.typedAhead);
+    protocol_ = ChoosePixelProtocol(abilities_);
+  }
 
   // The real window size wins over LINES and COLUMNS left in the environment.
   use_tioctl(TRUE);
@@ -118,6 +148,10 @@ TerminalFrontend::TerminalFrontend(TerminalOptions options) : options_(std::move
     const std::string reset = ResetBytes();
     SignalRestore::Arm(outFd, inFd, reset, haveShellModes_ ? &shellModes_ : nullptr);
   }
+  // Keys typed while the terminal was being asked come first, in order.
+  for (auto byte = typedAhead.rbegin(); byte != typedAhead.rend(); ++byte) {
+    ungetch(static_cast<unsigned char>(*byte));
+  }
   // The alternate screen, cleared.
   wnoutrefresh(stdscr);
   doupdate();
@@ -128,13 +162,17 @@ TerminalFrontend::TerminalFrontend(TerminalOptions options) : options_(std::move
 TerminalFrontend::~TerminalFrontend() { Close(false); }
 
 std::string TerminalFrontend::ResetBytes() const {
-  return Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
+  const std::string picture =
+      protocol_ == PixelProtocol::Kitty ? KittyDeleteImage(kKittyImageId) : std::string{};
+  return picture + Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
 }
 
 void TerminalFrontend::Close(bool keepLastScreen) {
   if (screen_ == nullptr) return;
   set_term(screen_);
   if (options_.restoreOnSignals) SignalRestore::Disarm();
+  if (pictureShown_ && protocol_ == PixelProtocol::Kitty) WriteRaw(KittyDeleteImage(kKittyImageId));
+  pictureShown_ = false;
   endwin();
   delscreen(screen_);
   screen_ = nullptr;
@@ -171,20 +209,6 @@ void SetCell(cchar_t& target, char32_t glyph, unsigned attrs, int pair) {
   setcchar(&target, text, attrs, 0, &pair);
 }
 
-PixelFrame CopyFrame(const Graphics& graphics) {
-  PixelFrame frame;
-  frame.width = graphics.Width();
-  frame.height = graphics.Height();
-  frame.palette = graphics.Palette();
-  frame.pixels.resize(static_cast<std::size_t>(frame.width) *
-                      static_cast<std::size_t>(frame.height));
-  std::size_t at = 0;
-  for (int y = 0; y < frame.height; ++y) {
-    for (int x = 0; x < frame.width; ++x) frame.pixels[at++] = graphics.Pixel(x, y);
-  }
-  return frame;
-}
-
 }  // namespace
 
 // Whether anything changed is decided on the cells themselves, not on
@@ -200,6 +224,8 @@ void TerminalFrontend::Present(const Screen& text, const Graphics* graphics) {
     PixelFrame frame = CopyFrame(*graphics);
     if (showingGraphics_ && !resized && sameCells && frame == frame_) return;
     frame_ = std::move(frame);
+    // The kitty protocol is sent the very bytes of the kept chart image.
+    if (protocol_ == PixelProtocol::Kitty) png_ = EncodePng(*graphics);
     showingGraphics_ = true;
     text_ = text;
     presented_ = true;
@@ -225,6 +251,7 @@ void TerminalFrontend::Present(const Screen& text, const Graphics* graphics) {
   }
   showingGraphics_ = false;
   frame_ = {};
+  png_.clear();
   text_ = text;
   presented_ = true;
   Redraw();
@@ -233,15 +260,27 @@ void TerminalFrontend::Present(const Screen& text, const Graphics* graphics) {
 void TerminalFrontend::Redraw() {
   lines_ = LINES;
   cols_ = COLS;
+  if (pictureShown_) ForgetPicture();
   werase(stdscr);
   const int needCols = showingGraphics_ ? kMinCols : std::max(kMinCols, text_.Cols());
   const int needRows = showingGraphics_ ? kMinRows : std::max(kMinRows, text_.Rows());
   showingNotice_ = cols_ < needCols || lines_ < needRows;
+  std::string picture;
   if (showingNotice_) {
     DrawNotice(needCols, needRows);
     SetCursor(false, 1, 1);
   } else if (showingGraphics_) {
-    DrawCells(RenderFrameCells(frame_, text_, cols_, lines_), cols_, lines_);
+    picture = PictureBytes();
+    if (picture.empty()) {
+      int cellWidth = 0;
+      int cellHeight = 0;
+      CellPixels(cellWidth, cellHeight);
+      DrawCells(RenderFrameOnTerminal(frame_, text_, cols_, lines_, cellWidth, cellHeight), cols_,
+                lines_);
+    } else {
+      // The picture goes on a screen cleared for it.
+      clearok(curscr, TRUE);
+    }
     SetCursor(false, 1, 1);
   } else {
     for (int row = 1; row <= text_.Rows(); ++row) DrawTextRow(text_, row);
@@ -249,6 +288,70 @@ void TerminalFrontend::Redraw() {
   }
   wnoutrefresh(stdscr);
   doupdate();
+  if (!picture.empty()) {
+    // From the top-left corner; the curses library knows nothing of it.
+    WriteRaw("\x1b[H" + picture);
+    pictureShown_ = true;
+  }
+}
+
+// The picture leaves the terminal: the kitty protocol removes it by its id;
+// a sixel picture is part of the screen's contents and goes with the next
+// update, which clears the whole screen and draws everything anew, since
+// the curses library's idea of the screen no longer holds.
+void TerminalFrontend::ForgetPicture() {
+  if (protocol_ == PixelProtocol::Kitty) WriteRaw(KittyDeleteImage(kKittyImageId));
+  clearok(curscr, TRUE);
+  pictureShown_ = false;
+}
+
+// The frame as a pixel picture for the terminal's protocol, or nothing
+// where it cannot be shown so (character cells are drawn instead).
+std::string TerminalFrontend::PictureBytes() const {
+  int cellWidth = 0;
+  int cellHeight = 0;
+  const bool knownCells = CellPixels(cellWidth, cellHeight);
+  if (protocol_ == PixelProtocol::Kitty && !png_.empty()) {
+    // The terminal stretches the image over the cells it is given.
+    const CellSize cells = FitCells(cols_, lines_, cellWidth, cellHeight);
+    return KittyShowImage(png_, kKittyImageId, cells.cols, cells.rows);
+  }
+  if (protocol_ == PixelProtocol::Sixel && knownCells) {
+    // The last row stays free: a picture reaching it would scroll the screen.
+    int width = cols_ * cellWidth;
+    int height = (lines_ - 1) * cellHeight;
+    if (abilities_.sixelMaxWidth > 0) width = std::min(width, abilities_.sixelMaxWidth);
+    if (abilities_.sixelMaxHeight > 0) height = std::min(height, abilities_.sixelMaxHeight);
+    return SixelShowImage(frame_, FitDisplayShape(width, height));
+  }
+  return {};
+}
+
+// The size of a character cell in pixels: from the window size the kernel
+// keeps, else from the terminal's answer at start-up.
+bool TerminalFrontend::CellPixels(int& width, int& height) const {
+  winsize size{};
+  if (ioctl(fileno(options_.out), TIOCGWINSZ, &size) == 0 && size.ws_xpixel > 0 &&
+      size.ws_ypixel > 0 && size.ws_col > 0 && size.ws_row > 0) {
+    width = size.ws_xpixel / size.ws_col;
+    height = size.ws_ypixel / size.ws_row;
+    if (width > 0 && height > 0) return true;
+  }
+  width = abilities_.cellWidth;
+  height = abilities_.cellHeight;
+  return width > 0 && height > 0;
+}
+
+// Bytes written past the curses library, after what it has sent.
+void TerminalFrontend::WriteRaw(std::string_view bytes) {
+  std::fflush(options_.out);
+  const int fd = fileno(options_.out);
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
 }
 
 void TerminalFrontend::DrawTextRow(const Screen& text, int row) {
@@ -370,8 +473,9 @@ std::string TerminalFrontend::ReadKey(int timeoutMs) {
 
 // Esc followed at once by more input is an escape sequence that the
 // terminal description did not name; it is decoded where it is a common key
-// and dropped otherwise (Ctrl+arrow, Alt+letter), so that it never counts as
-// Esc followed by text: Esc can end the program. Nothing for a lone Esc.
+// and dropped otherwise (Ctrl+arrow, Alt+letter, a late answer of the
+// terminal), so that it never counts as Esc followed by text: Esc can end
+// the program. Nothing for a lone Esc.
 std::optional<std::string> TerminalFrontend::ReadEscapeSequence() {
   wtimeout(stdscr, 0);
   wint_t code = 0;
@@ -386,14 +490,19 @@ std::optional<std::string> TerminalFrontend::ReadEscapeSequence() {
     unget_wch(static_cast<wchar_t>(code));
     return std::nullopt;
   }
-  if (code != '[' && code != 'O') return std::string{};  // Alt with a character
-  std::string rest(1, static_cast<char>(code));
-  const int more = code == '[' ? 32 : 1;  // up to the final byte of a control sequence
-  for (int i = 0; i < more; ++i) {
+  // Characters beyond ASCII only matter as not being part of a control sequence.
+  auto asByte = [](wint_t c) { return c < 0x80 ? static_cast<char>(c) : '\x80'; };
+  std::string rest(1, asByte(code));
+  // The rest of a sequence (a terminal's answer above all) may come a moment later.
+  wtimeout(stdscr, kEscDelayMs);
+  while (ScanEscapeSequence(rest) == EscapeProgress::NeedMore) {
     status = wget_wch(stdscr, &code);
-    if (status != OK || code > 0x7E) break;
-    rest.push_back(static_cast<char>(code));
-    if (rest[0] == '[' && code >= 0x40) break;
+    if (status == ERR) break;
+    if (status == KEY_CODE_YES) {
+      if (code == KEY_RESIZE) ungetch(KEY_RESIZE);
+      break;
+    }
+    rest.push_back(asByte(code));
   }
   return DecodeEscapeSequence(rest);
 }

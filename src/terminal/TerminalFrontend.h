@@ -1,6 +1,7 @@
 // The console shown on a real terminal through ncursesw: the text screen as
-// code-page-437 glyphs in the 16 PC colours, graphics frames as character
-// cells, keys decoded into console keys, and the terminal put back on every
+// code-page-437 glyphs in the 16 PC colours, graphics frames as pixel
+// pictures where the terminal can show them and as character cells where it
+// cannot, keys decoded into console keys, and the terminal put back on every
 // way out.
 #pragma once
 
@@ -12,12 +13,17 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/Frontend.h"
 #include "console/Screen.h"
 #include "terminal/CellRendering.h"
 #include "terminal/PcColours.h"
+#include "terminal/PixelFrame.h"
+#include "terminal/PixelProtocol.h"
+#include "terminal/TerminalReplies.h"
 
 struct screen;  // the curses library's SCREEN
 
@@ -32,11 +38,19 @@ struct TerminalOptions {
   // Restore the terminal when a crash or SIGTERM/SIGHUP/SIGINT/SIGQUIT ends
   // the process. Only one frontend at a time should do this.
   bool restoreOnSignals = true;
+  // How long the start-up may wait for the terminal to tell which pixel
+  // pictures it shows; 0 asks nothing (frames are then character cells).
+  int probeMs = 200;
+  // Whether tmux or screen stands between the program and the terminal;
+  // unset: told by TMUX, STY and the terminal type. Inside one, frames are
+  // always shown as character cells and nothing is asked.
+  std::optional<bool> insideMultiplexer = std::nullopt;
 };
 
 class TerminalFrontend : public Frontend {
  public:
-  // Takes over the terminal: the alternate screen, raw keys (Ctrl+C comes
+  // First asks the terminal which pixel pictures it shows (kitty graphics,
+  // sixel), then takes it over: the alternate screen, raw keys (Ctrl+C comes
   // as a key), no echo, a short Esc delay, colours. Throws std::runtime_error
   // when the terminal type is unknown.
   explicit TerminalFrontend(TerminalOptions options = {});
@@ -44,6 +58,9 @@ class TerminalFrontend : public Frontend {
   TerminalFrontend(const TerminalFrontend&) = delete;
   TerminalFrontend& operator=(const TerminalFrontend&) = delete;
 
+  // A graphics frame is shown as a picture in the terminal's pixel protocol,
+  // top-left, in the 4:3 shape of the screen, else as character cells; the
+  // text screen that follows it is drawn anew in full.
   void Present(const Screen& text, const Graphics* graphics) override;
   std::string ReadKey(int timeoutMs) override;
 
@@ -54,6 +71,9 @@ class TerminalFrontend : public Frontend {
   void Close(bool keepLastScreen);
 
   ColourDepth Depth() const { return depth_; }
+  // What the terminal said at start-up, and how frames are shown.
+  const TerminalAbilities& Abilities() const { return abilities_; }
+  PixelProtocol Protocol() const { return protocol_; }
 
  private:
   struct CellStyle {
@@ -65,6 +85,10 @@ class TerminalFrontend : public Frontend {
   void DrawTextRow(const Screen& text, int row);
   void DrawCells(const std::vector<GlyphCell>& cells, int cols, int rows);
   void DrawNotice(int needCols, int needRows);
+  std::string PictureBytes() const;
+  bool CellPixels(int& width, int& height) const;
+  void ForgetPicture();
+  void WriteRaw(std::string_view bytes);
   void SetCursor(bool visible, int row, int col);
   CellStyle StyleFor(int fg, int bg);
   std::optional<std::string> ReadEscapeSequence();
@@ -89,6 +113,11 @@ class TerminalFrontend : public Frontend {
   bool showingNotice_ = false;
   Screen text_;
   PixelFrame frame_;
+  std::vector<std::uint8_t> png_;  // the frame's PNG, for the kitty protocol
+
+  TerminalAbilities abilities_;
+  PixelProtocol protocol_ = PixelProtocol::None;
+  bool pictureShown_ = false;  // a pixel picture is on the terminal
   int lines_ = 0;
   int cols_ = 0;
 };

@@ -16,7 +16,7 @@ std::vector<Rgb> SixteenColours() {
 }
 
 PixelFrame Frame(int width, int height, std::uint8_t fill, std::vector<Rgb> palette = SixteenColours()) {
-  PixelFrame frame{width, height, std::move(palette), {}};
+  PixelFrame frame{width, height, std::move(palette), {}, {}, 0};
   frame.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
   return frame;
 }
@@ -24,6 +24,22 @@ PixelFrame Frame(int width, int height, std::uint8_t fill, std::vector<Rgb> pale
 void Set(PixelFrame& frame, int x, int y, std::uint8_t colour) {
   frame.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) +
                static_cast<std::size_t>(x)] = colour;
+}
+
+// A chart-like frame: black, a viewport filled with the paper colour and a
+// light grey border just outside it, as the charts set theirs.
+PixelFrame ChartFrame(int width, int height, PixelRect viewport, std::uint8_t paper) {
+  PixelFrame frame = Frame(width, height, 0);
+  for (int y = viewport.top - 1; y <= viewport.bottom + 1; ++y) {
+    for (int x = viewport.left - 1; x <= viewport.right + 1; ++x) {
+      const bool inside = x >= viewport.left && x <= viewport.right && y >= viewport.top &&
+                          y <= viewport.bottom;
+      Set(frame, x, y, inside ? paper : 7);
+    }
+  }
+  frame.viewport = viewport;
+  frame.viewportPaper = paper;
+  return frame;
 }
 
 // Writes text on the grid and, as the console does, into the frame's pixels.
@@ -53,17 +69,21 @@ std::u32string RowText(const std::vector<GlyphCell>& cells, int cols, int row) {
   return text;
 }
 
-TEST(CellRendering, PaperIsTheCommonestColourAndLinesAreDots) {
-  // An EGA-sized frame filled blue with one yellow line across at y = 175.
-  PixelFrame frame = Frame(640, 350, 1);
-  for (int x = 0; x < 640; ++x) Set(frame, x, 175, 14);
-  const Screen grid(80, 43);
-  const auto cells = RenderFrameCells(frame, grid, 80, 25);
+// Inside the viewport the paper is its fill, outside it black; a line is
+// dots in its own colour on the paper.
+TEST(CellRendering, PaperInsideAndOutsideTheViewportAndLinesAsDots) {
+  PixelFrame frame = ChartFrame(640, 350, {16, 14, 623, 335}, 1);
+  for (int x = 16; x <= 623; ++x) Set(frame, x, 175, 14);
+  const auto cells = RenderFrameCells(frame, Screen(80, 43), 80, 25);
   // Row 12 covers y 168-181; y 175 is in its third quarter: dots 3 and 6.
-  for (int col = 0; col < 80; ++col) {
+  for (int col = 3; col < 77; ++col) {
     EXPECT_EQ(CellAt(cells, 80, 12, col), (GlyphCell{U'\u2824', 14, 1})) << col;
     EXPECT_EQ(CellAt(cells, 80, 11, col), (GlyphCell{U' ', 1, 1})) << col;
   }
+  // Left of the viewport: black paper, then the border (x = 15) as the right
+  // column of dots of the cell over x 8-15, still on black.
+  EXPECT_EQ(CellAt(cells, 80, 5, 0), (GlyphCell{U' ', 0, 0}));
+  EXPECT_EQ(CellAt(cells, 80, 5, 1), (GlyphCell{U'\u28B8', 7, 0}));
 }
 
 TEST(CellRendering, EachPixelOfATwoByFourBlockIsOneDot) {
@@ -80,28 +100,84 @@ TEST(CellRendering, EachPixelOfATwoByFourBlockIsOneDot) {
   }
 }
 
-TEST(CellRendering, CommonestOtherColourInksTheDots) {
-  PixelFrame frame = Frame(160, 100, 0);
-  Set(frame, 0, 0, 2);
-  Set(frame, 1, 0, 2);
-  Set(frame, 0, 1, 2);
-  Set(frame, 1, 3, 4);
-  const auto cells = RenderFrameCells(frame, Screen(80, 25), 80, 25);
-  EXPECT_EQ(CellAt(cells, 80, 0, 0), (GlyphCell{U'\u2800' + 0x01 + 0x08 + 0x02 + 0x80, 2, 0}));
+// One-pixel lines, shrunk or enlarged onto the terminal, leave a dot in
+// every cell they pass through.
+TEST(CellRendering, OnePixelLinesNeverVanish) {
+  const struct {
+    int width, height, cols, rows;
+  } cases[] = {{640, 480, 80, 25}, {640, 350, 100, 40}, {320, 200, 200, 60}, {640, 480, 133, 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " on " +
+                 std::to_string(c.cols) + "x" + std::to_string(c.rows));
+    for (int at : {0, 1, 2, 3, 5, 7, 101, c.height - 1}) {
+      PixelFrame frame = Frame(c.width, c.height, 0);
+      for (int x = 0; x < c.width; ++x) Set(frame, x, at, 10);  // across
+      const auto cells = RenderFrameCells(frame, Screen(80, 25), c.cols, c.rows);
+      const int row = static_cast<int>(static_cast<long long>(at) * 4 * c.rows / c.height) / 4;
+      for (int col = 0; col < c.cols; ++col) {
+        ASSERT_EQ(CellAt(cells, c.cols, row, col).fg, 10) << "row " << at << " col " << col;
+        ASSERT_NE(CellAt(cells, c.cols, row, col).glyph, U' ') << "row " << at << " col " << col;
+      }
+    }
+    for (int at : {0, 1, 3, 9, 317, c.width - 1}) {
+      PixelFrame frame = Frame(c.width, c.height, 0);
+      for (int y = 0; y < c.height; ++y) Set(frame, at, y, 10);  // down
+      const auto cells = RenderFrameCells(frame, Screen(80, 25), c.cols, c.rows);
+      const int col = static_cast<int>(static_cast<long long>(at) * 2 * c.cols / c.width) / 2;
+      for (int row = 0; row < c.rows; ++row) {
+        ASSERT_NE(CellAt(cells, c.cols, row, col).glyph, U' ') << "column " << at << " row " << row;
+      }
+    }
+  }
+}
+
+// Where a curve crosses a grid line the cell shows the curve's colour: the
+// grid covers the whole chart, the curve only its track.
+TEST(CellRendering, CurvesShowThroughTheGrid) {
+  PixelFrame frame = ChartFrame(640, 480, {8, 8, 631, 471}, 1);
+  for (int y = 20; y < 470; y += 12) {
+    for (int x = 8; x <= 631; ++x) Set(frame, x, y, 7);  // a dense grid
+  }
+  for (int x = 100; x < 300; ++x) Set(frame, x, 20, 11);  // a curve along a grid line
+  for (int x = 100; x < 300; ++x) Set(frame, x, 21, 11);
+  const auto cells = RenderFrameCells(frame, Screen(80, 60), 80, 60);
+  EXPECT_EQ(CellAt(cells, 80, 2, 20).fg, 11);  // curve on grid
+  EXPECT_EQ(CellAt(cells, 80, 2, 50).fg, 7);   // grid alone
+  EXPECT_EQ(CellAt(cells, 80, 2, 50).bg, 1);
 }
 
 TEST(CellRendering, TextIsLaidOverWithoutItsPixelsAsDots) {
-  PixelFrame frame = Frame(640, 350, 1);
+  PixelFrame frame = ChartFrame(640, 350, {64, 8, 631, 327}, 1);
   Screen grid(80, 43);
   Label(grid, frame, 43, 1, "1000", 15);
-  Label(grid, frame, 1, 30, "GAS OIL", 14);
+  Label(grid, frame, 2, 30, "GAS OIL", 14);
   const auto cells = RenderFrameCells(frame, grid, 80, 25);
   EXPECT_EQ(RowText(cells, 80, 24).substr(0, 6), U"1000  ");
   EXPECT_EQ(CellAt(cells, 80, 24, 0), (GlyphCell{U'1', 15, 0}));
-  EXPECT_EQ(RowText(cells, 80, 0).substr(28, 9), U" GAS OIL ");
-  // The cells around the labels show the blue paper, not the glyphs' pixels.
-  EXPECT_EQ(CellAt(cells, 80, 24, 4), (GlyphCell{U' ', 1, 1}));
-  EXPECT_EQ(CellAt(cells, 80, 1, 30), (GlyphCell{U' ', 1, 1}));
+  EXPECT_EQ(RowText(cells, 80, 0).substr(29, 7), U"GAS OIL");
+  EXPECT_EQ(CellAt(cells, 80, 0, 29), (GlyphCell{U'G', 14, 0}));
+  // The cells around the labels show the paper, not the glyphs' pixels.
+  EXPECT_EQ(CellAt(cells, 80, 24, 4), (GlyphCell{U' ', 0, 0}));
+  EXPECT_EQ(CellAt(cells, 80, 2, 30), (GlyphCell{U' ', 1, 1}));
+}
+
+// On a wider terminal each word goes to the scaled place of its first
+// character, so date labels stay over their ticks.
+TEST(CellRendering, WordsStayOverTheirTicks) {
+  PixelFrame frame = Frame(640, 480, 0);
+  Screen grid(80, 60);
+  Label(grid, frame, 58, 6, "1/88 2 3 4 5", 15);
+  Label(grid, frame, 60, 60, "Oil", 10);
+  const auto cells = RenderFrameCells(frame, grid, 100, 38);
+  const std::u32string dates = RowText(cells, 100, 36);
+  for (const auto& [gridCol, word] : {std::pair{6, U"1/88"}, std::pair{11, U"2"},
+                                      std::pair{13, U"3"}, std::pair{17, U"5"}}) {
+    EXPECT_EQ(dates.substr(static_cast<std::size_t>((gridCol - 1) * 100 / 80),
+                           std::u32string_view(word).size()),
+              word)
+        << gridCol;
+  }
+  EXPECT_EQ(RowText(cells, 100, 37).substr(73, 3), U"Oil");
 }
 
 TEST(CellRendering, FortyColumnGridSpreadsOverTheTerminal) {
@@ -139,6 +215,34 @@ TEST(CellRendering, FourColourPaletteShowsItsOwnColours) {
   EXPECT_EQ(CellAt(cells, 80, 0, 0).fg, 15);
   EXPECT_EQ(CellAt(cells, 80, 0, 2).fg, 15);
   EXPECT_EQ(CellAt(cells, 80, 24, 78), (GlyphCell{U'X', 11, 0}));
+}
+
+// The whole terminal: the 4:3 shape where it fits, centred on black.
+TEST(CellRendering, ChartTakesTheTerminalInItsShape) {
+  const PixelFrame frame = ChartFrame(640, 480, {8, 8, 631, 471}, 1);
+  const Screen grid(80, 60);
+  const struct {
+    int cols, rows;
+    int left, top, width, height;
+  } cases[] = {{100, 40, 0, 1, 100, 38}, {200, 50, 33, 0, 133, 50}, {80, 25, 0, 0, 80, 25}};
+  for (const auto& c : cases) {
+    const auto cells = RenderFrameOnTerminal(frame, grid, c.cols, c.rows, 0, 0);
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(c.cols * c.rows));
+    for (int row = 0; row < c.rows; ++row) {
+      for (int col = 0; col < c.cols; ++col) {
+        const bool inBox = col >= c.left && col < c.left + c.width && row >= c.top &&
+                           row < c.top + c.height;
+        // The box is blue paper but near its edges; outside it all is black.
+        const bool blue = col > c.left + 1 && col < c.left + c.width - 2 && row > c.top + 1 &&
+                          row < c.top + c.height - 2;
+        if (!inBox) {
+          ASSERT_EQ(CellAt(cells, c.cols, row, col), (GlyphCell{U' ', 7, 0})) << row << "," << col;
+        } else if (blue) {
+          ASSERT_EQ(CellAt(cells, c.cols, row, col).bg, 1) << row << "," << col;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

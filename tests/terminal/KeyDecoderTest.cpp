@@ -90,5 +90,42 @@ TEST(KeyDecoder, EscapeSequencesWithoutAName) {
   for (const auto& c : cases) EXPECT_EQ(DecodeEscapeSequence(c.afterEsc), c.key) << c.afterEsc;
 }
 
+// Where a sequence after Esc ends, so that the key reader neither stops
+// inside a terminal's late answer (whose rest would be typed text) nor reads
+// past a key into the next one.
+TEST(KeyDecoder, EndOfEscapeSequences) {
+  const struct {
+    std::string afterEsc;
+    EscapeProgress progress;
+  } cases[] = {
+      {"", EscapeProgress::NeedMore},
+      {"[", EscapeProgress::NeedMore},
+      {"[1;5", EscapeProgress::NeedMore},
+      {"[A", EscapeProgress::Complete},
+      {"[15~", EscapeProgress::Complete},
+      {"[?62;4", EscapeProgress::NeedMore},
+      {"[?62;4c", EscapeProgress::Complete},
+      {"[?2;0;1000;750S", EscapeProgress::Complete},
+      {"[6;20;10t", EscapeProgress::Complete},
+      // A device attributes answer longer than any key sequence.
+      {"[?65;1;2;4;6;9;15;16;17;18;21;22;28;29", EscapeProgress::NeedMore},
+      {"[?6\r", EscapeProgress::Complete},  // broken by a control: ends there
+      {"O", EscapeProgress::NeedMore},
+      {"OP", EscapeProgress::Complete},
+      {"_Gi=31;OK", EscapeProgress::NeedMore},
+      {"_Gi=31;OK\x1b", EscapeProgress::NeedMore},
+      {"_Gi=31;OK\x1b\\", EscapeProgress::Complete},
+      {"]11;rgb:0/0/0\x07", EscapeProgress::Complete},
+      {"P1$r0m\x1b\\", EscapeProgress::Complete},
+      {"_" + std::string(5000, 'A'), EscapeProgress::Complete},  // never ends: bounded
+      {"x", EscapeProgress::Complete},                            // Alt+x
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScanEscapeSequence(c.afterEsc), c.progress) << c.afterEsc;
+  // Whole answers carry no key.
+  for (const char* answer : {"[?62;4c", "[?2;0;1000;750S", "[6;20;10t", "_Gi=31;OK\x1b\\"}) {
+    EXPECT_EQ(DecodeEscapeSequence(answer), "") << answer;
+  }
+}
+
 }  // namespace
 }  // namespace wellrun

@@ -64,10 +64,13 @@ class TerminalFrontendTest : public ::testing::Test {
  protected:
   void Start(int cols = 80, int rows = 25, std::string type = "xterm-256color") {
     pty = std::make_unique<PseudoTerminal>(cols, rows);
+    // A terminal without pixel graphics, answering as one.
+    pty->AnswerOnce("\x1b[c", {"\x1b[?62;22c"});
     TerminalOptions options;
     options.out = pty->Out();
     options.in = pty->In();
     options.terminalType = std::move(type);
+    options.insideMultiplexer = false;
     frontend = std::make_unique<TerminalFrontend>(options);
     startBytes = pty->Drain();
   }
@@ -245,7 +248,7 @@ TEST_F(TerminalFrontendTest, GraphicsFrameIsShownAsCellsWithItsText) {
 
 TEST(TerminalFrontendStart, UnknownTerminalTypeIsReportedNotFatal) {
   PseudoTerminal pty(80, 25);
-  TerminalOptions options{pty.Out(), pty.In(), "no-such-terminal-type", true};
+  TerminalOptions options{.out = pty.Out(), .in = pty.In(), .terminalType = "no-such-terminal-type", .insideMultiplexer = false};
   EXPECT_THROW(TerminalFrontend{options}, std::runtime_error);
   // Nothing was changed on the terminal.
   termios modes{};
@@ -255,7 +258,7 @@ TEST(TerminalFrontendStart, UnknownTerminalTypeIsReportedNotFatal) {
 
 TEST(TerminalFrontendColours, EightColourTerminalShowsBrightTextInBold) {
   PseudoTerminal pty(80, 25);
-  TerminalOptions options{pty.Out(), pty.In(), "xterm", true};
+  TerminalOptions options{.out = pty.Out(), .in = pty.In(), .terminalType = "xterm", .probeMs = 0, .insideMultiplexer = false};
   TerminalFrontend frontend(options);
   EXPECT_EQ(frontend.Depth(), ColourDepth::Eight);
   pty.Drain();
@@ -280,7 +283,7 @@ TEST(TerminalFrontendSignals, SignalsRestoreTheTerminal) {
     if (child == 0) {
       rlimit none{0, 0};
       setrlimit(RLIMIT_CORE, &none);
-      TerminalOptions options{pty.Out(), pty.In(), "xterm-256color", true};
+      TerminalOptions options{.out = pty.Out(), .in = pty.In(), .terminalType = "xterm-256color", .probeMs = 0, .insideMultiplexer = false};
       TerminalFrontend frontend(options);
       frontend.Present(MenuScreen(), nullptr);
       raise(signal);

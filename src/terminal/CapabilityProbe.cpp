@@ -1,0 +1,81 @@
+#include "terminal/CapabilityProbe.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+
+namespace wellrun {
+namespace {
+
+// An answer begun before the deadline may go on while its bytes keep coming,
+// each within this time, up to the longest wait: its tail must not be read
+// as keys later.
+constexpr int kGraceMs = 100;
+constexpr int kLongestMs = 1000;
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+ProbeResult ProbeTerminal(int inFd, int outFd, int deadlineMs) {
+  ProbeResult result;
+  termios saved{};
+  if (deadlineMs <= 0 || !isatty(inFd) || tcgetattr(inFd, &saved) != 0) return result;
+  // Answers must be readable byte by byte, not echoed, not turned into
+  // signals or line edits. Input typed beforehand is kept, not flushed.
+  termios raw = saved;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  if (tcsetattr(inFd, TCSANOW, &raw) != 0) return result;
+
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const auto deadline = start + std::chrono::milliseconds(deadlineMs);
+  const auto latest = start + std::chrono::milliseconds(std::max(deadlineMs, kLongestMs));
+  auto lastRead = start;
+  ReplyParser parser;
+  if (WriteAll(outFd, kTerminalQuestions)) {
+    while (!parser.Finished()) {
+      const auto now = Clock::now();
+      auto until = deadline;
+      if (parser.InSequence()) {
+        until = std::max(deadline, std::min(latest, lastRead + std::chrono::milliseconds(kGraceMs)));
+      }
+      if (now >= until) break;
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count() + 1;
+      pollfd input{inFd, POLLIN, 0};
+      const int ready = poll(&input, 1, static_cast<int>(left));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) continue;
+      if ((input.revents & POLLIN) == 0) break;  // hung up
+      char buffer[512];
+      const ssize_t n = ::read(inFd, buffer, sizeof buffer);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n <= 0) break;
+      parser.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+      lastRead = Clock::now();
+    }
+  }
+  tcsetattr(inFd, TCSANOW, &saved);
+  result.abilities = parser.Abilities();
+  // An answer cut off by the deadline is dropped with its start.
+  result.typedAhead = parser.TakeOtherBytes();
+  return result;
+}
+
+}  // namespace wellrun
