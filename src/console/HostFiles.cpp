@@ -10,6 +10,7 @@
 #include "console/Failure.h"
 #include "console/FileDescriptor.h"
 #include "console/FileNameLookup.h"
+#include "console/FileSteps.h"
 #include "console/HostErrors.h"
 #include "console/HostPath.h"
 #include "console/WellFileName.h"
@@ -21,6 +22,12 @@ namespace {
 constexpr mode_t NewFileMode = 0666;  // narrowed by the user's umask
 constexpr std::size_t ReadChunk = 64 * 1024;
 constexpr int TemporaryNameAttempts = 100;
+
+FileStepHook stepHook = nullptr;
+
+void Reached(FileStep step) {
+  if (stepHook != nullptr) stepHook(step);
+}
 
 // A host file path: the directory in host form and the entry it holds.
 struct HostFile {
@@ -106,7 +113,52 @@ void FlushDirectory(const std::string& hostDirectory) {
   if (directory.IsOpen()) ::fsync(directory.Get());
 }
 
+// Writes content to a temporary file beside the target, flushes it to the
+// disk and renames it over the target, which is therefore at every moment
+// either whole and old or whole and new.
+void ReplaceHostFile(const HostFile& file, std::string_view content) {
+  TemporaryFile temporary(file.directory);
+  Reached(FileStep::TemporaryCreated);
+  TakeOverAttributes(temporary, file.path, file.directory);
+  if (const int error = WriteAll(temporary.Fd(), content)) ThrowHostError(error, file.directory);
+  Reached(FileStep::TemporaryWritten);
+  if (::fsync(temporary.Fd()) != 0) ThrowHostError(errno, file.directory);
+  if (const int error = temporary.Close()) ThrowHostError(error, file.directory);
+  Reached(FileStep::TemporaryFlushed);
+  if (::rename(temporary.Path().c_str(), file.path.c_str()) != 0) {
+    ThrowHostError(errno, file.directory);
+  }
+  temporary.Placed();
+  Reached(FileStep::Renamed);
+  FlushDirectory(file.directory);
+}
+
+// Adds bytes at the end of whatever the name stands for, in place: for a
+// device or a pipe (a printer) and for a file that other names share.
+void AppendInPlace(const HostFile& file, std::string_view bytes) {
+  FileDescriptor fd(::open(file.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, NewFileMode));
+  if (!fd.IsOpen()) ThrowHostError(errno, file.directory);
+
+  // Only a regular file can be flushed or cut back.
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) != 0) ThrowHostError(errno, file.directory);
+  const bool regular = S_ISREG(info.st_mode);
+
+  int error = WriteAll(fd.Get(), bytes);
+  if (error == 0) Reached(FileStep::Appended);
+  if (error == 0 && regular && ::fsync(fd.Get()) != 0) error = errno;
+  if (error != 0) {
+    if (regular && ::ftruncate(fd.Get(), info.st_size) != 0) {
+      // The failure below is reported either way.
+    }
+    ThrowHostError(error, file.directory);
+  }
+  if (const int closeError = fd.Close()) ThrowHostError(closeError, file.directory);
+}
+
 }  // namespace
+
+void SetFileStepHook(FileStepHook hook) { stepHook = hook; }
 
 std::string ReadWholeFile(std::string_view directory, std::string_view fileName) {
   const HostFile file = Locate(directory, fileName);
@@ -132,39 +184,33 @@ std::string ReadWholeFile(std::string_view directory, std::string_view fileName)
 }
 
 void ReplaceFile(std::string_view directory, std::string_view fileName, std::string_view content) {
-  const HostFile file = Locate(directory, fileName);
-  TemporaryFile temporary(file.directory);
-  TakeOverAttributes(temporary, file.path, file.directory);
-  if (const int error = WriteAll(temporary.Fd(), content)) ThrowHostError(error, file.directory);
-  if (::fsync(temporary.Fd()) != 0) ThrowHostError(errno, file.directory);
-  if (const int error = temporary.Close()) ThrowHostError(error, file.directory);
-  if (::rename(temporary.Path().c_str(), file.path.c_str()) != 0) {
-    ThrowHostError(errno, file.directory);
-  }
-  temporary.Placed();
-  FlushDirectory(file.directory);
+  ReplaceHostFile(Locate(directory, fileName), content);
 }
 
 void AppendToFile(std::string_view directory, std::string_view fileName, std::string_view bytes) {
   const HostFile file = Locate(directory, fileName);
-  FileDescriptor fd(::open(file.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, NewFileMode));
-  if (!fd.IsOpen()) ThrowHostError(errno, file.directory);
+  struct stat entry {};
+  const bool exists = ::lstat(file.path.c_str(), &entry) == 0;
+  if (!exists && errno != ENOENT) ThrowHostError(errno, file.directory);
 
-  // Only a regular file can be flushed or cut back; the name may also stand
-  // for a device or a pipe (a printer, a spooler).
-  struct stat info {};
-  if (::fstat(fd.Get(), &info) != 0) ThrowHostError(errno, file.directory);
-  const bool regular = S_ISREG(info.st_mode);
-
-  int error = WriteAll(fd.Get(), bytes);
-  if (error == 0 && regular && ::fsync(fd.Get()) != 0) error = errno;
-  if (error != 0) {
-    if (regular && ::ftruncate(fd.Get(), info.st_size) != 0) {
-      // The failure below is reported either way.
+  // A file of its own (or none yet) gets its old content and the new bytes
+  // written beside it and renamed over it: an append written in place can be
+  // cut short part-way by a killed process or a stopped machine, and then
+  // leaves half a record at the end of the well.
+  if (!exists || (S_ISREG(entry.st_mode) && entry.st_nlink == 1)) {
+    std::string content;
+    if (exists) {
+      // The file must be writable by this user, as an append in place would
+      // require; renaming over it would not ask.
+      FileDescriptor writable(::open(file.path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+      if (!writable.IsOpen()) ThrowHostError(errno, file.directory);
+      content = ReadWholeFile(directory, fileName);
     }
-    ThrowHostError(error, file.directory);
+    content.append(bytes);
+    ReplaceHostFile(file, content);
+    return;
   }
-  if (const int closeError = fd.Close()) ThrowHostError(closeError, file.directory);
+  AppendInPlace(file, bytes);
 }
 
 bool KeepBackup(std::string_view directory, std::string_view fileName) {

@@ -23,8 +23,13 @@ std::string ReadWholeFile(std::string_view directory, std::string_view fileName)
 void ReplaceFile(std::string_view directory, std::string_view fileName, std::string_view content);
 
 // Adds bytes at the end of the file, creating it when missing, and flushes
-// them to the disk. A write that cannot be completed is a failure; the file
-// is then cut back to its old length, so a failed append adds nothing.
+// them to the disk. A file of its own (the usual well file) is rewritten
+// whole beside itself and renamed into place, as ReplaceFile does, so it
+// holds at every moment either the old content or the old content and all
+// the new bytes, even when the process is killed part-way. A device, a pipe
+// or a file that other names share is written in place; there a write that
+// cannot be completed is a failure and the file is cut back to its old
+// length, so a failed append adds nothing.
 void AppendToFile(std::string_view directory, std::string_view fileName, std::string_view bytes);
 
 // Copies an existing file to <base>.BAK in the same directory (replacing an

@@ -1,0 +1,22 @@
+// The steps by which the file layer changes a file on disk, and a seam that
+// lets a test stop the process between them, to show that a file is never
+// left torn whatever the moment the process dies.
+#pragma once
+
+namespace wellrun {
+
+enum class FileStep {
+  TemporaryCreated,  // an empty temporary file stands beside the target
+  TemporaryWritten,  // the temporary file holds the whole new content
+  TemporaryFlushed,  // ... flushed to the disk and closed
+  Renamed,           // the temporary file has taken the target's name
+  Appended,          // bytes added in place (devices, linked files), not yet flushed
+};
+
+using FileStepHook = void (*)(FileStep step);
+
+// Sets the function called after each step (nullptr: none, the default).
+// For tests only; the program never sets it.
+void SetFileStepHook(FileStepHook hook);
+
+}  // namespace wellrun
