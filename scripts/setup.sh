@@ -2,6 +2,11 @@
 # it into build/. Sourced by run.sh and test.sh with the repository as $repo.
 
 packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libgtest-dev libbenchmark-dev libsixel-dev tmux)
+# CI also builds with the sanitizers and fuzzes, which needs clang and its
+# runtime libraries (libFuzzer among them).
+if [ -n "${CI:-}" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

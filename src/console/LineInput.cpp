@@ -30,8 +30,11 @@ std::string Console::EditLine() {
       const Echo echo = echoes.back();
       echoes.pop_back();
       line.pop_back();
+      // A character that has scrolled out of the text window is no longer on
+      // the screen: it leaves the line only, and the rows above the window
+      // (a listing's heading, say) keep what they show.
       const int row = echo.row - static_cast<int>(scrolls_ - echo.scrolls);
-      if (row >= 1) {
+      if (row >= windowTop_) {
         screen_.cursor.row = row;
         screen_.cursor.col = echo.col;
         PutChar(' ');

@@ -8,7 +8,10 @@
 namespace wellrun {
 
 void ReadConfiguration(ProgramState& state) {
-  const std::string bytes = ReadWholeFile("", ConfigurationFileName);
+  ParseConfiguration(ReadWholeFile("", ConfigurationFileName), state);
+}
+
+void ParseConfiguration(std::string_view bytes, ProgramState& state) {
   FileItemReader reader(bytes);
   // Each item is stored as soon as it has been read, so a short file keeps
   // what came before the failure.
@@ -18,15 +21,18 @@ void ReadConfiguration(ProgramState& state) {
   configuration.GraphicsCard = reader.ReadNumber();
 }
 
-void SaveConfiguration(const ProgramState& state) {
-  const Configuration& configuration = state.Configuration;
+std::string ConfigurationRecord(const Configuration& configuration) {
   RecordWriter record;
   record.Text(configuration.CompanyName)
       .Text(configuration.WellPath)
       .Number(configuration.GraphicsCard);
+  return record.Line();
+}
+
+void SaveConfiguration(const ProgramState& state) {
   // Written beside the old file and renamed over it, so a failed save keeps
   // the earlier configuration whole.
-  ReplaceFile("", ConfigurationFileName, record.Line());
+  ReplaceFile("", ConfigurationFileName, ConfigurationRecord(state.Configuration));
 }
 
 }  // namespace wellrun

@@ -36,7 +36,7 @@ struct GraphSettings {
 
 struct ProgramState {
   struct Configuration Configuration;
-  struct WellTable WellTable;
+  class WellTable WellTable;
   float RecordCount = 0;
   float MaxReading = 0;
   std::string WorkingFileName;

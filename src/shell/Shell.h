@@ -2,6 +2,9 @@
 // recoveries, and the configuration with its screen and file.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "console/Console.h"
 #include "shell/ProgramState.h"
 
@@ -23,7 +26,12 @@ void GeneralRecovery(Console& console, ProgramState& state, int failureCode);
 inline constexpr const char* ConfigurationFileName = "WELLRUN.CNF";
 
 void ReadConfiguration(ProgramState& state);
+// The items of a configuration file's bytes into the configuration, each
+// stored as soon as it has been read (what ReadConfiguration does with the file).
+void ParseConfiguration(std::string_view bytes, ProgramState& state);
 void SaveConfiguration(const ProgramState& state);
+// The line SaveConfiguration writes, CR LF included.
+std::string ConfigurationRecord(const Configuration& configuration);
 void ShowStatus(Console& console, const ProgramState& state);
 void ConfigurationScreen(Console& console, ProgramState& state);
 

@@ -71,7 +71,8 @@ void SignalRestore::Arm(int outFd, int inFd, std::string_view resetBytes, const 
   state.outFd = outFd;
   state.inFd = inFd;
   state.resetLength = std::min(resetBytes.size(), state.reset.size());
-  std::memcpy(state.reset.data(), resetBytes.data(), state.resetLength);
+  // An empty text may have no data at all, which memcpy must not be given.
+  if (state.resetLength > 0) std::memcpy(state.reset.data(), resetBytes.data(), state.resetLength);
   state.haveModes = modes != nullptr;
   if (modes) state.modes = *modes;
   state.armed = 1;
