@@ -4,4 +4,4 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$repo/scripts/setup.sh"
 cmake --build "$repo/build" -j2
-ctest --test-dir "$repo/build" --output-on-failure -j2 --timeout 300
+ctest --test-dir "$repo/build" --output-on-failure -j2 --timeout 120

@@ -3,6 +3,8 @@
 #include "terminal/TerminalFrontend.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -272,27 +274,57 @@ TEST(TerminalFrontendColours, EightColourTerminalShowsBrightTextInBold) {
   EXPECT_NE(out.find("YELLOW"), std::string::npos);
 }
 
+// What a child process writes to a bare pseudo-terminal, read without any
+// helper thread: the child is forked from a process with one thread only, so
+// it cannot inherit a lock some other thread held at the fork.
+std::string ReadUntilExit(int master, pid_t child, int& status) {
+  std::string out;
+  bool ended = false;
+  for (int i = 0; i < 400 && !ended; ++i) {
+    ended = waitpid(child, &status, WNOHANG) == child;
+    pollfd p{master, POLLIN, 0};
+    while (poll(&p, 1, ended ? 50 : 10) > 0) {
+      char buffer[4096];
+      const ssize_t n = read(master, buffer, sizeof buffer);
+      if (n <= 0) break;
+      out.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  if (!ended) {
+    // A child that never ends fails the test instead of hanging it.
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    ADD_FAILURE() << "the child did not end";
+  }
+  return out;
+}
+
 // A crash or a termination signal while in full-screen mode still leaves
 // the terminal usable: alternate screen left, cursor shown, modes restored.
 TEST(TerminalFrontendSignals, SignalsRestoreTheTerminal) {
   for (int signal : {SIGTERM, SIGHUP, SIGSEGV, SIGABRT}) {
     SCOPED_TRACE(signal);
-    PseudoTerminal pty(80, 25);
+    int master = -1;
+    int slave = -1;
+    winsize size{};
+    size.ws_col = 80;
+    size.ws_row = 25;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
       rlimit none{0, 0};
       setrlimit(RLIMIT_CORE, &none);
-      TerminalOptions options{.out = pty.Out(), .in = pty.In(), .terminalType = "xterm-256color", .probeMs = 0, .insideMultiplexer = false};
+      std::FILE* out = fdopen(dup(slave), "w");
+      std::FILE* in = fdopen(dup(slave), "r");
+      TerminalOptions options{.out = out, .in = in, .terminalType = "xterm-256color", .probeMs = 0, .insideMultiplexer = false};
       TerminalFrontend frontend(options);
       frontend.Present(MenuScreen(), nullptr);
       raise(signal);
       _exit(0);
     }
-    std::string out;
     int status = 0;
-    for (int i = 0; i < 200 && waitpid(child, &status, WNOHANG) == 0; ++i) out += pty.Drain(20);
-    out += pty.Drain(50);
+    const std::string out = ReadUntilExit(master, child, status);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), signal);
     const auto menu = out.find("MAIN MENU");
@@ -300,9 +332,11 @@ TEST(TerminalFrontendSignals, SignalsRestoreTheTerminal) {
     EXPECT_NE(out.find("\x1b[?25h", menu), std::string::npos);
     EXPECT_NE(out.find("\x1b[?1049l", menu), std::string::npos);
     termios modes{};
-    ASSERT_EQ(tcgetattr(pty.SlaveFd(), &modes), 0);
+    ASSERT_EQ(tcgetattr(slave, &modes), 0);
     EXPECT_TRUE(modes.c_lflag & ICANON);
     EXPECT_TRUE(modes.c_lflag & ECHO);
+    close(master);
+    close(slave);
   }
 }
 
