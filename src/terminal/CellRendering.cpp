@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "terminal/AxisSpans.h"
 #include "terminal/Cp437.h"
 #include "terminal/ImageFit.h"
 #include "terminal/PcColours.h"
@@ -25,24 +26,6 @@ std::array<std::uint8_t, 256> PcColoursOf(const std::vector<Rgb>& palette) {
     }
   }
   return pc;
-}
-
-// The dots [first, last) that pixel p of an axis of length pixels covers
-// when the axis has dots dots: at least the one it falls in, more when the
-// frame has fewer pixels than the terminal has dots.
-struct DotSpan {
-  int first;
-  int last;
-};
-
-std::vector<DotSpan> DotSpans(int length, int dots) {
-  std::vector<DotSpan> spans(static_cast<std::size_t>(length));
-  for (int p = 0; p < length; ++p) {
-    const int first = static_cast<int>(static_cast<long long>(p) * dots / length);
-    const int last = static_cast<int>(static_cast<long long>(p + 1) * dots / length);
-    spans[static_cast<std::size_t>(p)] = {first, std::max(first + 1, last)};
-  }
-  return spans;
 }
 
 // Which text-grid cells hold a character, and the grid cell of each pixel.
@@ -240,18 +223,20 @@ std::vector<GlyphCell> RenderFrameCells(const PixelFrame& frame, const Screen& t
   if (cells.empty() || frame.width <= 0 || frame.height <= 0) return cells;
   const auto pcOf = PcColoursOf(frame.palette);
   const TextCover text(frame, textGrid);
-  const std::vector<DotSpan> xDots = DotSpans(frame.width, 2 * cols);
-  const std::vector<DotSpan> yDots = DotSpans(frame.height, 4 * rows);
+  // The dots each frame pixel covers: at least the one it falls in, more
+  // when the frame has fewer pixels than the terminal has dots.
+  const std::vector<AxisSpan> xDots = AxisSpans(frame.width, 2 * cols);
+  const std::vector<AxisSpan> yDots = AxisSpans(frame.height, 4 * rows);
 
   std::vector<CellTally> tallies(cells.size());
   for (int y = 0; y < frame.height; ++y) {
-    const DotSpan ys = yDots[static_cast<std::size_t>(y)];
+    const AxisSpan ys = yDots[static_cast<std::size_t>(y)];
     for (int x = 0; x < frame.width; ++x) {
       const std::uint8_t pixel = frame.At(x, y);
       const bool inside = frame.InViewport(x, y);
       const std::uint8_t paper = inside ? frame.viewportPaper : 0;
       const bool drawn = pixel != paper && !text.Covers(x, y);
-      const DotSpan xs = xDots[static_cast<std::size_t>(x)];
+      const AxisSpan xs = xDots[static_cast<std::size_t>(x)];
       for (int dy = ys.first; dy < ys.last; ++dy) {
         for (int dx = xs.first; dx < xs.last; ++dx) {
           CellTally& tally = tallies[static_cast<std::size_t>(dy / 4) * static_cast<std::size_t>(cols) +

@@ -5,15 +5,10 @@
 #include <string>
 
 #include "terminal/PcColours.h"
+#include "terminal/ScreenFixtures.h"
 
 namespace wellrun {
 namespace {
-
-std::vector<Rgb> SixteenColours() {
-  std::vector<Rgb> palette;
-  for (int pc = 0; pc < 16; ++pc) palette.push_back(PcColourRgb(pc));
-  return palette;
-}
 
 PixelFrame Frame(int width, int height, std::uint8_t fill, std::vector<Rgb> palette = SixteenColours()) {
   PixelFrame frame{width, height, std::move(palette), {}, {}, 0};

@@ -1,17 +1,11 @@
 #include "terminal/KeptScreen.h"
+#include "terminal/ScreenFixtures.h"
 
 #include <gtest/gtest.h>
 
 
 namespace wellrun {
 namespace {
-
-void Write(Screen& screen, int row, int col, const std::string& text, std::uint8_t fg = 7,
-           std::uint8_t bg = 0) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    screen.Put(row, col + static_cast<int>(i), {static_cast<std::uint8_t>(text[i]), fg, bg});
-  }
-}
 
 TEST(KeptScreen, RowsUpToTheLastShownOneWithTrailingBlanksLeftOut) {
   Screen screen(80, 25);

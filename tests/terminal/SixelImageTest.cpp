@@ -7,15 +7,10 @@
 #include "terminal/FrameScaling.h"
 #include "terminal/PcColours.h"
 #include "terminal/PictureStreams.h"
+#include "terminal/ScreenFixtures.h"
 
 namespace wellrun {
 namespace {
-
-std::vector<Rgb> SixteenColours() {
-  std::vector<Rgb> palette;
-  for (int pc = 0; pc < 16; ++pc) palette.push_back(PcColourRgb(pc));
-  return palette;
-}
 
 // Every colour of the palette in stripes and a diagonal, on a small frame.
 PixelFrame TestFrame(int width, int height, std::vector<Rgb> palette) {

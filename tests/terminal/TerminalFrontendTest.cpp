@@ -17,16 +17,10 @@
 
 #include "console/Graphics.h"
 #include "terminal/PseudoTerminal.h"
+#include "terminal/ScreenFixtures.h"
 
 namespace wellrun {
 namespace {
-
-void Write(Screen& screen, int row, int col, const std::string& text, std::uint8_t fg = 7,
-           std::uint8_t bg = 0) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    screen.Put(row, col + static_cast<int>(i), {static_cast<std::uint8_t>(text[i]), fg, bg});
-  }
-}
 
 Screen MenuScreen() {
   Screen screen(80, 25);

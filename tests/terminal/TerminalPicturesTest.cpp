@@ -12,6 +12,7 @@
 #include "terminal/PictureStreams.h"
 #include "terminal/PseudoTerminal.h"
 #include "terminal/TerminalFrontend.h"
+#include "terminal/ScreenFixtures.h"
 
 namespace wellrun {
 namespace {
@@ -19,12 +20,6 @@ namespace {
 constexpr const char* kPlainAnswer = "\x1b[?62;22c";
 constexpr const char* kKittyAnswer = "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c";
 constexpr const char* kSixelAnswer = "\x1b[?2;0;1000;1000S\x1b[?63;1;2;4;6;22c";
-
-void Write(Screen& screen, int row, int col, const std::string& text, std::uint8_t fg = 7) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    screen.Put(row, col + static_cast<int>(i), {static_cast<std::uint8_t>(text[i]), fg, 0});
-  }
-}
 
 Screen MenuScreen() {
   Screen screen(80, 25);
