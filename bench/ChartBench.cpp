@@ -11,8 +11,11 @@
 #include <string>
 
 #include "console/Console.h"
-#include "console/PngWriter.h"
-#include "graphs/Charts.h"
+#include "graphics/PngEncoder.h"
+#include "charts/DrawLinearChart.h"
+#include "charts/DrawLogChart.h"
+#include "model/Adapter.h"
+#include "model/ProgramState.h"
 #include "headless/HeadlessFrontend.h"
 
 namespace wellrun {
@@ -87,7 +90,7 @@ void BM_PaintLogChartVga(benchmark::State& bench) {
   Console console(frontend);
   for (auto _ : bench) {
     PaintLogChart(console, *state, Adapter::Vga);
-    benchmark::DoNotOptimize(console.Frame().Pixels().data());
+    benchmark::DoNotOptimize(console.Surface().Pixels().data());
   }
 }
 BENCHMARK(BM_PaintLogChartVga)->Apply(WellSizes);
@@ -99,7 +102,7 @@ void BM_PaintLogChartVgaAndEncodePng(benchmark::State& bench) {
   std::size_t bytes = 0;
   for (auto _ : bench) {
     PaintLogChart(console, *state, Adapter::Vga);
-    const std::vector<std::uint8_t> png = EncodePng(console.Frame());
+    const std::vector<std::uint8_t> png = EncodePng(console.Surface());
     bytes = png.size();
     benchmark::DoNotOptimize(png.data());
   }
@@ -127,7 +130,7 @@ void BM_PaintLinearChartVga(benchmark::State& bench) {
   Console console(frontend);
   for (auto _ : bench) {
     PaintLinearChart(console, *state, Adapter::Vga);
-    benchmark::DoNotOptimize(console.Frame().Pixels().data());
+    benchmark::DoNotOptimize(console.Surface().Pixels().data());
   }
 }
 BENCHMARK(BM_PaintLinearChartVga)->Apply(WellSizes);

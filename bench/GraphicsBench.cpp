@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "console/Graphics.h"
-#include "console/PngWriter.h"
+#include "graphics/Graphics.h"
+#include "charts/ChartImage.h"
+#include "graphics/PngEncoder.h"
 
 namespace wellrun {
 namespace {
 
-constexpr int kRows = 401;  // 400 segments for each of five curves
+constexpr int ChartRows = 401;  // 400 segments for each of five curves
 
 struct Readings {
   std::vector<float> pressure, gas, oil, water, gor;
@@ -29,7 +30,7 @@ const Readings& History() {
     Readings r;
     std::mt19937 random(7);
     std::uniform_real_distribution<float> noise(0.8F, 1.2F);
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < ChartRows; ++i) {
       const float decline = std::exp(-static_cast<float>(i) / 200.0F);
       r.pressure.push_back(3000.0F * decline * noise(random));
       r.gas.push_back(5000.0F * decline * noise(random));
@@ -50,14 +51,14 @@ void DrawChart(Graphics& g) {
   const float top = r.max + 10;
   g.SetMode(ScreenMode::Vga);
   g.SetViewport(60, 15, 630, 440, 1, 7);
-  g.SetWindow(1, 0, kRows, top);
+  g.SetWindow(1, 0, ChartRows, top);
   for (int k = 0; k < 46; ++k) {  // as many full-width grid lines as the log chart has
     const float y = top * static_cast<float>(k) / 45.0F;
-    g.Line(1, y, kRows, y, 7, 0xAAAA);
+    g.Line(1, y, ChartRows, y, 7, 0xAAAA);
   }
   const std::vector<float>* curves[] = {&r.pressure, &r.gas, &r.oil, &r.water, &r.gor};
   const int colours[] = {14, 11, 10, 15, 12};
-  for (int i = 1; i < kRows; ++i) {
+  for (int i = 1; i < ChartRows; ++i) {
     for (int c = 0; c < 5; ++c) {
       const std::vector<float>& v = *curves[c];
       g.Line(static_cast<float>(i), v[i - 1], static_cast<float>(i + 1), v[i], colours[c], 0xFFFF);
@@ -71,7 +72,7 @@ void BM_ChartFrameVga(benchmark::State& state) {
     DrawChart(g);
     benchmark::DoNotOptimize(g.Pixels().data());
   }
-  state.counters["segments"] = 5 * (kRows - 1) + 46;
+  state.counters["segments"] = 5 * (ChartRows - 1) + 46;
 }
 BENCHMARK(BM_ChartFrameVga)->Unit(benchmark::kMicrosecond);
 
@@ -93,7 +94,7 @@ void BM_ChartAndPngFileVga(benchmark::State& state) {
   const std::string path = "/tmp/wellrun-bench-" + std::to_string(::getpid()) + ".png";
   for (auto _ : state) {
     DrawChart(g);
-    benchmark::DoNotOptimize(WritePng(path, g));
+    benchmark::DoNotOptimize(WriteChartImage(path, g));
   }
   std::remove(path.c_str());
 }

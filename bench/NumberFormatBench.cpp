@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "console/FileItemReader.h"
-#include "console/NumberReading.h"
-#include "console/NumberText.h"
-#include "console/PrintUsing.h"
-#include "console/RecordWriter.h"
+#include "formats/FileItemReader.h"
+#include "formats/NumberReading.h"
+#include "formats/NumberText.h"
+#include "formats/PrintUsing.h"
+#include "formats/RecordWriter.h"
 
 namespace wellrun {
 namespace {

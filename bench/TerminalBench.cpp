@@ -13,12 +13,12 @@
 #include <string>
 
 #include "console/Console.h"
-#include "console/Graphics.h"
+#include "graphics/Graphics.h"
 #include "console/Screen.h"
 #include "headless/HeadlessFrontend.h"
 #include "reports/ListWell.h"
-#include "shell/ProgramState.h"
-#include "shell/Shell.h"
+#include "model/ProgramState.h"
+#include "shell/MainMenu.h"
 #include "terminal/TerminalFrontend.h"
 
 namespace wellrun {

@@ -17,15 +17,17 @@
 #include <thread>
 
 #include "console/Console.h"
-#include "console/PngWriter.h"
-#include "graphs/Charts.h"
+#include "graphics/PngEncoder.h"
+#include "charts/DrawLogChart.h"
+#include "model/Adapter.h"
+#include "model/ProgramState.h"
 #include "headless/HeadlessFrontend.h"
-#include "terminal/CellRendering.h"
-#include "terminal/KittyImage.h"
-#include "terminal/PixelFrame.h"
-#include "terminal/SixelImage.h"
+#include "terminal/pictures/CellRendering.h"
+#include "terminal/pictures/KittyImage.h"
+#include "terminal/pictures/PaletteImage.h"
+#include "terminal/pictures/SixelImage.h"
 #include "terminal/TerminalFrontend.h"
-#include "welldata/WellTable.h"
+#include "model/WellTable.h"
 
 namespace wellrun {
 namespace {
@@ -62,7 +64,7 @@ const ChartFrames& Chart() {
     HeadlessFrontend frontend;
     Console console(frontend);
     PaintLogChart(console, *state, Adapter::Vga);
-    ChartFrames frames{console.Frame(), console.Frame(), console.Text()};
+    ChartFrames frames{console.Surface(), console.Surface(), console.Text()};
     frames.other.DrawCell(30, 40, '*', 13, 0);
     return frames;
   }();
@@ -70,7 +72,7 @@ const ChartFrames& Chart() {
 }
 
 void BM_EncodeSixel(benchmark::State& state) {
-  const PixelFrame frame = CopyFrame(Chart().frame);
+  const PaletteImage frame = CopySurface(Chart().frame);
   const PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -87,7 +89,7 @@ void BM_EncodeKitty(benchmark::State& state) {
   const Graphics& frame = Chart().frame;
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string picture = KittyShowImage(EncodePng(frame), kKittyImageId, 100, 38);
+    const std::string picture = KittyShowImage(EncodePng(frame), KittyImageId, 100, 38);
     bytes = picture.size();
     benchmark::DoNotOptimize(picture.data());
   }
@@ -96,7 +98,7 @@ void BM_EncodeKitty(benchmark::State& state) {
 BENCHMARK(BM_EncodeKitty)->Unit(benchmark::kMillisecond);
 
 void BM_RenderCells(benchmark::State& state) {
-  const PixelFrame frame = CopyFrame(Chart().frame);
+  const PaletteImage frame = CopySurface(Chart().frame);
   const int cols = static_cast<int>(state.range(0));
   const int rows = static_cast<int>(state.range(1));
   for (auto _ : state) {

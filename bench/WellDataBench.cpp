@@ -12,8 +12,8 @@
 #include "console/Console.h"
 #include "headless/HeadlessFrontend.h"
 #include "reports/ListWell.h"
-#include "shell/ProgramState.h"
-#include "welldata/WellData.h"
+#include "model/ProgramState.h"
+#include "welldata/LoadWell.h"
 
 namespace {
 

@@ -10,12 +10,13 @@
 #include <string>
 
 #include "console/Console.h"
-#include "console/Failure.h"
-#include "console/PngWriter.h"
-#include "graphs/Charts.h"
+#include "base/Failure.h"
+#include "charts/ChartImage.h"
+#include "welldata/LoadWell.h"
+#include "charts/DrawLogChart.h"
+#include "model/Adapter.h"
 #include "headless/HeadlessFrontend.h"
-#include "shell/ProgramState.h"
-#include "welldata/WellData.h"
+#include "model/ProgramState.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
     return 1;
   }
-  if (!wellrun::WritePng(imagePath, console.Frame())) {
+  if (wellrun::WriteChartImage(imagePath, console.Surface()) != 0) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], imagePath.c_str());
     return 1;
   }

@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "NumberTextTolerance.h"
-#include "console/Failure.h"
-#include "shell/ProgramState.h"
-#include "shell/Shell.h"
+#include "base/Failure.h"
+#include "model/ProgramState.h"
+#include "shell/ConfigurationFile.h"
 
 namespace {
 

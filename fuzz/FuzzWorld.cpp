@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "console/Failure.h"
-#include "console/HostPath.h"
+#include "base/Failure.h"
+#include "files/HostPath.h"
 
 namespace wellrun::fuzzing {
 

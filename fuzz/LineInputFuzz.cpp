@@ -17,7 +17,7 @@
 
 #include "FuzzKeys.h"
 #include "console/Console.h"
-#include "console/Failure.h"
+#include "base/Failure.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <string_view>
 
 #include "NumberTextTolerance.h"
-#include "console/NumberReading.h"
-#include "console/NumberText.h"
+#include "formats/NumberReading.h"
+#include "formats/NumberText.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <variant>
 #include <vector>
 
-#include "console/NumberText.h"
-#include "console/TypedAnswer.h"
+#include "formats/NumberText.h"
+#include "formats/TypedAnswer.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 
 #include "NumberTextTolerance.h"
 #include "console/Console.h"
-#include "console/Failure.h"
+#include "base/Failure.h"
 #include "headless/HeadlessFrontend.h"
 #include "reports/ListWell.h"
-#include "shell/ProgramState.h"
-#include "welldata/WellFile.h"
+#include "model/ProgramState.h"
+#include "model/WellFile.h"
 
 namespace {
 

@@ -38,10 +38,10 @@
 #include "FuzzKeys.h"
 #include "FuzzWorld.h"
 #include "console/Console.h"
-#include "console/Failure.h"
+#include "base/Failure.h"
 #include "headless/HeadlessFrontend.h"
-#include "shell/ProgramState.h"
-#include "shell/Shell.h"
+#include "model/ProgramState.h"
+#include "shell/StartProgram.h"
 
 namespace {
 

@@ -8,23 +8,10 @@
 #include <memory>
 
 #include "console/Console.h"
-#include "console/Failure.h"
-#include "shell/ProgramState.h"
-#include "shell/Shell.h"
+#include "base/Failure.h"
+#include "model/ProgramState.h"
+#include "shell/StartProgram.h"
 #include "terminal/TerminalFrontend.h"
-
-namespace {
-
-bool IsBlank(const wellrun::Screen& screen) {
-  for (int row = 1; row <= screen.Rows(); ++row) {
-    for (const wellrun::Cell& cell : screen.Row(row)) {
-      if (cell.ch != ' ' && cell.ch != 0) return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 int main() {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
@@ -52,6 +39,6 @@ int main() {
   }
   // A run that ended without clearing the screen (Esc in the picker,
   // Ctrl+Break) leaves its last screen readable in the terminal.
-  terminal->Close(!IsBlank(console.Text()));
+  terminal->Close(!console.Text().ShowsNoText());
   return status;
 }

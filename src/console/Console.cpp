@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "console/DateText.h"
-#include "console/Failure.h"
-#include "console/NumberText.h"
+#include "base/Failure.h"
+#include "formats/NumberText.h"
 
 namespace wellrun {
 
@@ -56,7 +56,7 @@ void Console::SetCursor(bool visible, std::optional<int> firstLine,
   screen_.Touch();
 }
 
-void Console::Color(int foreground, std::optional<int> background) {
+void Console::Colour(int foreground, std::optional<int> background) {
   if (graphics_.IsGraphics()) {
     Require(foreground >= 0 && foreground <= 255);
     fg_ = std::min(foreground, graphics_.MaxColour());
@@ -94,7 +94,7 @@ void Console::NewLine() {
   if (cursor.row < windowBottom_) {
     ++cursor.row;
   } else if (graphics_.IsGraphics()) {
-    // A chart never scrolls its picture: a line end on the last row stays there.
+    // A graphics mode never scrolls its picture: a line end on the last row stays there.
     cursor.row = std::min(cursor.row, screen_.Rows());
   } else {
     Scroll();

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "console/Frontend.h"
-#include "console/Graphics.h"
+#include "graphics/Graphics.h"
 #include "console/PrintRules.h"
 #include "console/Screen.h"
-#include "console/TypedAnswer.h"
+#include "formats/TypedAnswer.h"
 
 namespace wellrun {
 
@@ -24,7 +24,7 @@ class Console : private PrintDevice {
 
   // --- text screen -------------------------------------------------------
   const Screen& Text() const { return screen_; }
-  const Graphics& Frame() const { return graphics_; }
+  const Graphics& Surface() const { return graphics_; }
 
   // Clears the screen (or, in a graphics mode with a viewport, the viewport)
   // in the current background colour; cursor home.
@@ -36,7 +36,7 @@ class Console : private PrintDevice {
   void SetCursor(bool visible, std::optional<int> firstLine = {},
                  std::optional<int> lastLine = {});
   // Foreground 0 to 15, optionally background 0 to 7; they hold until changed.
-  void Color(int foreground, std::optional<int> background = {});
+  void Colour(int foreground, std::optional<int> background = {});
   int Foreground() const { return fg_; }
   int Background() const { return bg_; }
 

@@ -5,8 +5,9 @@
 
 #include <cerrno>
 
-#include "console/Failure.h"
-#include "console/NumberText.h"
+#include "base/Failure.h"
+#include "files/WriteAll.h"
+#include "formats/NumberText.h"
 
 namespace wellrun {
 
@@ -33,14 +34,8 @@ void Printout::PutChar(std::uint8_t ch) {
 
 void Printout::NewLine() {
   line_ += "\r\n";
-  std::string_view rest = line_;
-  while (!rest.empty()) {
-    const ssize_t written = ::write(fd_, rest.data(), rest.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      throw Failure{errno == ENOSPC ? FailureCode::OutOfPaper : FailureCode::DeviceFault};
-    }
-    rest.remove_prefix(static_cast<std::size_t>(written));
+  if (const int error = WriteAll(fd_, line_.data(), line_.size())) {
+    throw Failure{error == ENOSPC ? FailureCode::OutOfPaper : FailureCode::DeviceFault};
   }
   line_.clear();
 }

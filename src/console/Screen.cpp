@@ -46,4 +46,11 @@ std::string Screen::RowText(int row) const {
   return text;
 }
 
+bool Screen::ShowsNoText() const {
+  for (const Cell& cell : cells_) {
+    if (!IsBlankCharacter(cell.ch)) return false;
+  }
+  return true;
+}
+
 }  // namespace wellrun

@@ -16,6 +16,10 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
+// Whether a character shows nothing on the screen: a blank, NUL, or 255
+// (the PC's second blank).
+constexpr bool IsBlankCharacter(std::uint8_t ch) { return ch == ' ' || ch == 0 || ch == 0xFF; }
+
 struct Cursor {
   int row = 1;  // 1-based
   int col = 1;  // 1-based; Cols() + 1 means "past the last column"
@@ -43,6 +47,9 @@ class Screen {
   // Moves rows top+1..bottom up by one and blanks row bottom.
   void ScrollUp(int top, int bottom, Cell blank);
   void Fill(Cell blank);
+
+  // Whether no cell shows a character (whatever its colours).
+  bool ShowsNoText() const;
 
   // The characters of a row as text (for tests and diagnostics).
   std::string RowText(int row) const;

@@ -1,6 +1,6 @@
 #include "headless/HeadlessFrontend.h"
 
-#include "console/Failure.h"
+#include "base/Failure.h"
 
 namespace wellrun {
 

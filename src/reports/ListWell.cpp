@@ -1,6 +1,6 @@
 #include "reports/ListWell.h"
 
-#include "console/PrintUsing.h"
+#include "formats/PrintUsing.h"
 #include "console/Printout.h"
 
 namespace wellrun {
@@ -103,7 +103,7 @@ void PrintOnPrinter(const ProgramState& state, const Totals& totals, const std::
 
 void ListWell(Console& console, const ProgramState& state) {
   if (state.RecordCount == 0) return;
-  const auto colour = [&console](int foreground) { console.Color(foreground); };
+  const auto colour = [&console](int foreground) { console.Colour(foreground); };
   const std::string date = console.DateText();
 
   Totals totals;
@@ -120,7 +120,7 @@ void ListWell(Console& console, const ProgramState& state) {
     totals.water += record.water;
   }
   PrintTotals(console, totals, state.RecordCount, ScreenColumns);
-  console.Color(13);
+  console.Colour(13);
   console.EndLine();
   console.Tab(30);
   console.PrintLine("PRESS <P> TO PRINT DATA");

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/Console.h"
-#include "shell/ProgramState.h"
+#include "model/ProgramState.h"
 
 namespace wellrun {
 

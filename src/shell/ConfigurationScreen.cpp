@@ -1,8 +1,13 @@
 // The welcome and configuration screen: shows the configuration, edits it
 // and saves it, re-reads it or starts over.
-#include "console/NumberReading.h"
-#include "console/TextCase.h"
-#include "shell/Shell.h"
+#include "shell/ConfigurationScreen.h"
+
+#include "formats/NumberReading.h"
+#include "base/Ascii.h"
+#include "model/Adapter.h"
+#include "shell/ConfigurationFile.h"
+#include "model/ProgramState.h"
+#include "console/Console.h"
 
 namespace wellrun {
 
@@ -10,7 +15,7 @@ namespace {
 
 // Rows 1 to 5: the blue banner.
 void DrawBanner(Console& console) {
-  console.Color(15, 1);
+  console.Colour(15, 1);
   console.Tab(80);
   console.EndLine();
   console.Print("Welcome to the WELLRUN CURVE PROGRAM ");
@@ -28,18 +33,11 @@ void DrawBanner(Console& console) {
 }
 
 void ShowSetting(Console& console, const char* label, const std::string& value) {
-  console.Color(11);
+  console.Colour(11);
   console.Print(label);
   console.Tab(25);
-  console.Color(15);
+  console.Colour(15);
   console.Print(value);
-}
-
-const char* CardName(float card) {
-  if (card == 1) return "CGA";
-  if (card == 2) return "EGA";
-  if (card == 3) return "VGA";
-  return nullptr;
 }
 
 }  // namespace
@@ -50,10 +48,10 @@ void ShowStatus(Console& console, const ProgramState& state) {
   console.EndLine();
   console.EndLine();
   console.EndLine();
-  console.Color(14, 0);
+  console.Colour(14, 0);
   console.PrintLine("PROGRAM CONFIGURATION ");
   console.EndLine();
-  console.Color(11);
+  console.Colour(11);
   console.PrintLine("CURRENT STATUS:");
   console.EndLine();
   const Configuration& configuration = state.Configuration;
@@ -62,7 +60,9 @@ void ShowStatus(Console& console, const ProgramState& state) {
   ShowSetting(console, "PATH TO WELL FILES:", configuration.WellPath);
   console.EndLine();
   ShowSetting(console, "GRAPHICS CARD:", "");
-  if (const char* card = CardName(configuration.GraphicsCard)) console.PrintLine(card);
+  if (const auto card = AdapterForCard(configuration.GraphicsCard)) {
+    console.PrintLine(AdapterName(*card));
+  }
   console.EndLine();
 }
 
@@ -70,15 +70,15 @@ void ConfigurationScreen(Console& console, ProgramState& state) {
   Configuration& configuration = state.Configuration;
   for (;;) {
     ShowStatus(console, state);
-    console.Color(13);
+    console.Colour(13);
     console.EndLine();
     const std::string change =
         console.InputText("WOULD YOU LIKE TO CHANGE THE CONFIGURATION (Y or N) ");
-    if (UpperCase(change) != "Y") return;
+    if (!IsYes(change)) return;
 
     console.Locate(18, 1);
     console.PrintLine(std::string(70, ' '));
-    console.Color(14);
+    console.Colour(14);
     console.Locate(18, 1);
     console.PrintLine("ENTER NEW VALUES OR JUST PRESS <ENTER> TO LEAVE UNCHANGED ...");
     console.EndLine();
@@ -101,7 +101,7 @@ void ConfigurationScreen(Console& console, ProgramState& state) {
     ShowStatus(console, state);
     console.EndLine();
     for (;;) {
-      console.Color(13);
+      console.Colour(13);
       console.EndLine();
       const std::string answer = UpperCase(console.InputText(
           "<M> for Mistake, <S> to Save new data, or <E> to Exit    ", false));

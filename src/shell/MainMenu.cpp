@@ -1,14 +1,21 @@
-#include "console/Failure.h"
-#include "graphs/GraphDialogue.h"
+#include "shell/MainMenu.h"
+
+#include "base/Failure.h"
+#include "shell/ConfigurationScreen.h"
+#include "welldata/PickWell.h"
+#include "welldata/LoadWell.h"
+#include "welldata/CreateWell.h"
+#include "welldata/EnterData.h"
+#include "charts/DrawCurve.h"
+#include "model/ProgramState.h"
+#include "console/Console.h"
 #include "reports/ListWell.h"
-#include "shell/Shell.h"
-#include "welldata/WellData.h"
 
 namespace wellrun {
 
 void MainMenu(Console& console, ProgramState& state) {
   console.Cls();
-  console.Color(15, 4);
+  console.Colour(15, 4);
   console.Print(state.Configuration.CompanyName);
   console.Tab(70);
   console.Print(console.DateText());
@@ -17,20 +24,20 @@ void MainMenu(Console& console, ProgramState& state) {
   console.Tab(80);
   console.EndLine();
   console.EndLine();
-  console.Color(12, 0);
+  console.Colour(12, 0);
   console.Print("(1) GET WELL FROM DATA FILE");
   console.Tab(68);
-  console.Color(14, 0);
+  console.Colour(14, 0);
   console.Print(state.WorkingFileName);
   console.EndLine();
-  console.Color(12, 0);
+  console.Colour(12, 0);
   for (const char* item : {"(2) LIST WELL DATA", "(3) DRAW WELLRUN CURVE", "(4) ADD DATA TO A WELL",
                            "(5) CREATE NEW WELL", "(6) CONFIGURE PROGRAM", "(7) EXIT PROGRAM"}) {
     console.PrintLine(item);
   }
   console.EndLine();
   console.EndLine();
-  console.Color(11, 0);
+  console.Colour(11, 0);
   console.Print("SELECTION: ");
   state.MenuKey = console.WaitKey();
 }

@@ -1,5 +1,8 @@
-#include "console/Failure.h"
-#include "shell/Shell.h"
+#include "shell/Recovery.h"
+
+#include "base/Failure.h"
+#include "model/ProgramState.h"
+#include "console/Console.h"
 
 namespace wellrun {
 
@@ -19,17 +22,17 @@ void BackToTextScreen(Console& console) {
 
 void StartupRecovery(Console& console, ProgramState& state) {
   BackToTextScreen(console);
-  console.Color(14, 4);
+  console.Colour(14, 4);
   console.Locate(10, 1);
   console.PrintLine("CAN NOT LOCATE FILE 'WELLRUN.CNF' PLEASE CONFIGURE PROGRAM NOW.");
   state.MenuKey = console.WaitKey();
-  console.Color(7, 0);
+  console.Colour(7, 0);
 }
 
 void GeneralRecovery(Console& console, ProgramState& state, int failureCode) {
   state.ErrorCode = failureCode;
   BackToTextScreen(console);
-  console.Color(14, 4);
+  console.Colour(14, 4);
   if (failureCode == FailureCode::FileNotFound || failureCode == FailureCode::BadFileName) {
     console.Locate(10, 15);
     console.PrintLine("BAD FILE NAME, PRESS <ENTER> AND TRY AGAIN!");
@@ -38,7 +41,7 @@ void GeneralRecovery(Console& console, ProgramState& state, int failureCode) {
     console.PrintLine("* * * * ERROR * * * *");
   }
   state.MenuKey = console.WaitKey();
-  console.Color(7, 0);
+  console.Colour(7, 0);
 }
 
 }  // namespace wellrun

@@ -1,5 +1,12 @@
-#include "console/Failure.h"
-#include "shell/Shell.h"
+#include "shell/StartProgram.h"
+
+#include "base/Failure.h"
+#include "shell/MainMenu.h"
+#include "shell/Recovery.h"
+#include "shell/ConfigurationFile.h"
+#include "shell/ConfigurationScreen.h"
+#include "model/ProgramState.h"
+#include "console/Console.h"
 
 namespace wellrun {
 

@@ -8,24 +8,16 @@
 #include <cerrno>
 #include <chrono>
 
+#include "files/WriteAll.h"
+
 namespace wellrun {
 namespace {
 
 // An answer begun before the deadline may go on while its bytes keep coming,
 // each within this time, up to the longest wait: its tail must not be read
 // as keys later.
-constexpr int kGraceMs = 100;
-constexpr int kLongestMs = 1000;
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
+constexpr int GraceMs = 100;
+constexpr int LongestMs = 1000;
 
 }  // namespace
 
@@ -45,15 +37,15 @@ ProbeResult ProbeTerminal(int inFd, int outFd, int deadlineMs) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   const auto deadline = start + std::chrono::milliseconds(deadlineMs);
-  const auto latest = start + std::chrono::milliseconds(std::max(deadlineMs, kLongestMs));
+  const auto latest = start + std::chrono::milliseconds(std::max(deadlineMs, LongestMs));
   auto lastRead = start;
   ReplyParser parser;
-  if (WriteAll(outFd, kTerminalQuestions)) {
+  if (WriteAll(outFd, TerminalQuestions.data(), TerminalQuestions.size()) == 0) {
     while (!parser.Finished()) {
       const auto now = Clock::now();
       auto until = deadline;
       if (parser.InSequence()) {
-        until = std::max(deadline, std::min(latest, lastRead + std::chrono::milliseconds(kGraceMs)));
+        until = std::max(deadline, std::min(latest, lastRead + std::chrono::milliseconds(GraceMs)));
       }
       if (now >= until) break;
       const auto left =

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "terminal/Cp437.h"
+#include "terminal/pictures/Cp437.h"
 
 namespace wellrun {
 namespace {
 
 bool IsPlainBlank(const Cell& cell) {
-  return (cell.ch == ' ' || cell.ch == 0 || cell.ch == 0xFF) && cell.bg == 0;
+  return IsBlankCharacter(cell.ch) && cell.bg == 0;
 }
 
 // SGR parameters for one colour; foreground 30-37/90-97, background 40-47/100-107.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/Screen.h"
-#include "terminal/PcColours.h"
+#include "terminal/pictures/PcColours.h"
 
 namespace wellrun {
 

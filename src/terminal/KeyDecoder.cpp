@@ -3,7 +3,7 @@
 #include <curses.h>
 
 #include "console/Frontend.h"
-#include "terminal/Cp437.h"
+#include "terminal/pictures/Cp437.h"
 
 namespace wellrun {
 namespace {
@@ -47,11 +47,11 @@ std::string DecodeEscapeSequence(std::string_view rest) {
     static constexpr struct {
       std::string_view number;
       int scan;
-    } kTilde[] = {{"1", 71},  {"7", 71},  {"4", 79},  {"8", 79},  {"2", 82},  {"3", 83},
+    } Tilde[] = {{"1", 71},  {"7", 71},  {"4", 79},  {"8", 79},  {"2", 82},  {"3", 83},
                   {"5", 73},  {"6", 81},  {"11", 59}, {"12", 60}, {"13", 61}, {"14", 62},
                   {"15", 63}, {"17", 64}, {"18", 65}, {"19", 66}, {"20", 67}, {"21", 68},
                   {"23", 133}, {"24", 134}};
-    for (const auto& key : kTilde) {
+    for (const auto& key : Tilde) {
       if (parameters == key.number) return Extended(key.scan);
     }
     return {};
@@ -75,22 +75,22 @@ std::string DecodeEscapeSequence(std::string_view rest) {
 }
 
 EscapeProgress ScanEscapeSequence(std::string_view rest) {
-  constexpr std::size_t kMaxControl = 256;
-  constexpr std::size_t kMaxString = 4096;
+  constexpr std::size_t MaxControlLength = 256;
+  constexpr std::size_t MaxStringLength = 4096;
   if (rest.empty()) return EscapeProgress::NeedMore;
   const char introducer = rest[0];
   if (introducer == '[') {
     if (rest.size() == 1) return EscapeProgress::NeedMore;
     const auto last = static_cast<unsigned char>(rest.back());
     const bool parameterOrIntermediate = last >= 0x20 && last <= 0x3F;
-    return parameterOrIntermediate && rest.size() < kMaxControl ? EscapeProgress::NeedMore
+    return parameterOrIntermediate && rest.size() < MaxControlLength ? EscapeProgress::NeedMore
                                                                 : EscapeProgress::Complete;
   }
   if (introducer == 'O') return rest.size() >= 2 ? EscapeProgress::Complete : EscapeProgress::NeedMore;
   if (introducer == '_' || introducer == 'P' || introducer == ']' || introducer == '^' ||
       introducer == 'X') {
     const bool ended = rest.size() > 1 && (rest.ends_with("\x1b\\") || rest.back() == '\x07');
-    return ended || rest.size() >= kMaxString ? EscapeProgress::Complete : EscapeProgress::NeedMore;
+    return ended || rest.size() >= MaxStringLength ? EscapeProgress::Complete : EscapeProgress::NeedMore;
   }
   return EscapeProgress::Complete;
 }

@@ -7,10 +7,12 @@
 #include <array>
 #include <cstring>
 
+#include "files/WriteAll.h"
+
 namespace wellrun {
 namespace {
 
-constexpr std::array<int, 9> kSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL,
+constexpr std::array<int, 9> RestoredSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL,
                                          SIGTERM, SIGHUP,  SIGINT, SIGQUIT};
 
 // Everything the handler needs, set up beforehand: it may not allocate.
@@ -22,8 +24,8 @@ struct RestoreState {
   std::size_t resetLength = 0;
   bool haveModes = false;
   termios modes{};
-  std::array<struct sigaction, kSignals.size()> previous{};
-  std::array<bool, kSignals.size()> installed{};
+  std::array<struct sigaction, RestoredSignals.size()> previous{};
+  std::array<bool, RestoredSignals.size()> installed{};
 };
 
 RestoreState state;
@@ -31,18 +33,13 @@ RestoreState state;
 void OnSignal(int signal) {
   if (state.armed) {
     state.armed = 0;
-    std::size_t done = 0;
-    while (done < state.resetLength) {
-      const ssize_t n = write(state.outFd, state.reset.data() + done, state.resetLength - done);
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
-    }
+    WriteAll(state.outFd, state.reset.data(), state.resetLength);
     if (state.haveModes) tcsetattr(state.inFd, TCSANOW, &state.modes);
   }
   // Hand the signal on to what was there before (usually the default action:
   // the process ends, with a core dump for a crash).
-  for (std::size_t i = 0; i < kSignals.size(); ++i) {
-    if (kSignals[i] == signal && state.installed[i]) {
+  for (std::size_t i = 0; i < RestoredSignals.size(); ++i) {
+    if (RestoredSignals[i] == signal && state.installed[i]) {
       sigaction(signal, &state.previous[i], nullptr);
       state.installed[i] = false;
     }
@@ -53,16 +50,16 @@ void OnSignal(int signal) {
 }  // namespace
 
 void SignalRestore::Install() {
-  for (std::size_t i = 0; i < kSignals.size(); ++i) {
+  for (std::size_t i = 0; i < RestoredSignals.size(); ++i) {
     if (state.installed[i]) continue;
     struct sigaction current {};
-    sigaction(kSignals[i], nullptr, &current);
+    sigaction(RestoredSignals[i], nullptr, &current);
     if (current.sa_handler == SIG_IGN) continue;
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;
-    if (sigaction(kSignals[i], &action, &state.previous[i]) == 0) state.installed[i] = true;
+    if (sigaction(RestoredSignals[i], &action, &state.previous[i]) == 0) state.installed[i] = true;
   }
 }
 
@@ -82,9 +79,9 @@ void SignalRestore::Disarm() { state.armed = 0; }
 
 void SignalRestore::Uninstall() {
   Disarm();
-  for (std::size_t i = 0; i < kSignals.size(); ++i) {
+  for (std::size_t i = 0; i < RestoredSignals.size(); ++i) {
     if (!state.installed[i]) continue;
-    sigaction(kSignals[i], &state.previous[i], nullptr);
+    sigaction(RestoredSignals[i], &state.previous[i], nullptr);
     state.installed[i] = false;
   }
 }

@@ -14,16 +14,17 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "console/Graphics.h"
-#include "console/PngWriter.h"
+#include "graphics/Graphics.h"
+#include "graphics/PngEncoder.h"
+#include "files/WriteAll.h"
 #include "terminal/CapabilityProbe.h"
-#include "terminal/Cp437.h"
-#include "terminal/ImageFit.h"
+#include "terminal/pictures/Cp437.h"
+#include "terminal/pictures/ImageFit.h"
 #include "terminal/KeptScreen.h"
 #include "terminal/KeyDecoder.h"
-#include "terminal/KittyImage.h"
+#include "terminal/pictures/KittyImage.h"
 #include "terminal/SignalRestore.h"
-#include "terminal/SixelImage.h"
+#include "terminal/pictures/SixelImage.h"
 
 // term.h defines macros for every terminal capability; these two collide.
 #undef lines
@@ -32,9 +33,9 @@
 namespace wellrun {
 namespace {
 
-constexpr int kMinCols = 80;
-constexpr int kMinRows = 25;
-constexpr int kEscDelayMs = 25;
+constexpr int MinCols = 80;
+constexpr int MinRows = 25;
+constexpr int EscDelayMs = 25;
 
 // The glyphs need a UTF-8 character set. Only the character type is taken
 // from the environment: numbers must not change their form with the locale.
@@ -135,7 +136,7 @@ TerminalFrontend::TerminalFrontend(TerminalOptions options) : options_(std::move
   nonl();
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
-  set_escdelay(kEscDelayMs);
+  set_escdelay(EscDelayMs);
   typeahead(-1);  // finish every update even when keys are waiting
   if (has_colors()) {
     start_color();
@@ -163,7 +164,7 @@ TerminalFrontend::~TerminalFrontend() { Close(false); }
 
 std::string TerminalFrontend::ResetBytes() const {
   const std::string picture =
-      protocol_ == PixelProtocol::Kitty ? KittyDeleteImage(kKittyImageId) : std::string{};
+      protocol_ == PixelProtocol::Kitty ? KittyDeleteImage(KittyImageId) : std::string{};
   return picture + Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
 }
 
@@ -171,7 +172,7 @@ void TerminalFrontend::Close(bool keepLastScreen) {
   if (screen_ == nullptr) return;
   set_term(screen_);
   if (options_.restoreOnSignals) SignalRestore::Disarm();
-  if (pictureShown_ && protocol_ == PixelProtocol::Kitty) WriteRaw(KittyDeleteImage(kKittyImageId));
+  if (pictureShown_ && protocol_ == PixelProtocol::Kitty) WriteRaw(KittyDeleteImage(KittyImageId));
   pictureShown_ = false;
   endwin();
   delscreen(screen_);
@@ -221,7 +222,7 @@ void TerminalFrontend::Present(const Screen& text, const Graphics* graphics) {
   const bool sameCells = sameGrid && SameCells(text, text_);
 
   if (graphics != nullptr && graphics->IsGraphics()) {
-    PixelFrame frame = CopyFrame(*graphics);
+    PaletteImage frame = CopySurface(*graphics);
     if (showingGraphics_ && !resized && sameCells && frame == frame_) return;
     frame_ = std::move(frame);
     // The kitty protocol is sent the very bytes of the kept chart image.
@@ -262,8 +263,8 @@ void TerminalFrontend::Redraw() {
   cols_ = COLS;
   if (pictureShown_) ForgetPicture();
   werase(stdscr);
-  const int needCols = showingGraphics_ ? kMinCols : std::max(kMinCols, text_.Cols());
-  const int needRows = showingGraphics_ ? kMinRows : std::max(kMinRows, text_.Rows());
+  const int needCols = showingGraphics_ ? MinCols : std::max(MinCols, text_.Cols());
+  const int needRows = showingGraphics_ ? MinRows : std::max(MinRows, text_.Rows());
   showingNotice_ = cols_ < needCols || lines_ < needRows;
   std::string picture;
   if (showingNotice_) {
@@ -300,7 +301,7 @@ void TerminalFrontend::Redraw() {
 // update, which clears the whole screen and draws everything anew, since
 // the curses library's idea of the screen no longer holds.
 void TerminalFrontend::ForgetPicture() {
-  if (protocol_ == PixelProtocol::Kitty) WriteRaw(KittyDeleteImage(kKittyImageId));
+  if (protocol_ == PixelProtocol::Kitty) WriteRaw(KittyDeleteImage(KittyImageId));
   clearok(curscr, TRUE);
   pictureShown_ = false;
 }
@@ -314,7 +315,7 @@ std::string TerminalFrontend::PictureBytes() const {
   if (protocol_ == PixelProtocol::Kitty && !png_.empty()) {
     // The terminal stretches the image over the cells it is given.
     const CellSize cells = FitCells(cols_, lines_, cellWidth, cellHeight);
-    return KittyShowImage(png_, kKittyImageId, cells.cols, cells.rows);
+    return KittyShowImage(png_, KittyImageId, cells.cols, cells.rows);
   }
   if (protocol_ == PixelProtocol::Sixel && knownCells) {
     // The last row stays free: a picture reaching it would scroll the screen.
@@ -345,13 +346,8 @@ bool TerminalFrontend::CellPixels(int& width, int& height) const {
 // Bytes written past the curses library, after what it has sent.
 void TerminalFrontend::WriteRaw(std::string_view bytes) {
   std::fflush(options_.out);
-  const int fd = fileno(options_.out);
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  // A terminal that takes no more bytes has gone; the next key read finds out.
+  WriteAll(fileno(options_.out), bytes.data(), bytes.size());
 }
 
 void TerminalFrontend::DrawTextRow(const Screen& text, int row) {
@@ -494,7 +490,7 @@ std::optional<std::string> TerminalFrontend::ReadEscapeSequence() {
   auto asByte = [](wint_t c) { return c < 0x80 ? static_cast<char>(c) : '\x80'; };
   std::string rest(1, asByte(code));
   // The rest of a sequence (a terminal's answer above all) may come a moment later.
-  wtimeout(stdscr, kEscDelayMs);
+  wtimeout(stdscr, EscDelayMs);
   while (ScanEscapeSequence(rest) == EscapeProgress::NeedMore) {
     status = wget_wch(stdscr, &code);
     if (status == ERR) break;

@@ -19,9 +19,9 @@
 
 #include "console/Frontend.h"
 #include "console/Screen.h"
-#include "terminal/CellRendering.h"
-#include "terminal/PcColours.h"
-#include "terminal/PixelFrame.h"
+#include "terminal/pictures/CellRendering.h"
+#include "terminal/pictures/PcColours.h"
+#include "terminal/pictures/PaletteImage.h"
 #include "terminal/PixelProtocol.h"
 #include "terminal/TerminalReplies.h"
 
@@ -112,7 +112,7 @@ class TerminalFrontend : public Frontend {
   bool showingGraphics_ = false;
   bool showingNotice_ = false;
   Screen text_;
-  PixelFrame frame_;
+  PaletteImage frame_;
   std::vector<std::uint8_t> png_;  // the frame's PNG, for the kitty protocol
 
   TerminalAbilities abilities_;

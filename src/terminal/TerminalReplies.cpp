@@ -5,12 +5,12 @@
 namespace wellrun {
 namespace {
 
-constexpr char kEsc = '\x1b';
-constexpr char kBel = '\x07';
+constexpr char EscByte = '\x1b';
+constexpr char BelByte = '\x07';
 // Longer sequences are not answers to these questions; the bounds keep a
 // stray introducer from swallowing the keys that follow it.
-constexpr std::size_t kMaxControl = 64;
-constexpr std::size_t kMaxString = 4096;
+constexpr std::size_t MaxControlLength = 64;
+constexpr std::size_t MaxStringLength = 4096;
 
 bool IsStringIntroducer(char byte) {
   return byte == '_' || byte == 'P' || byte == ']' || byte == '^' || byte == 'X';
@@ -70,8 +70,8 @@ void ReplyParser::Abandon() {
 void ReplyParser::Byte(char byte) {
   switch (state_) {
     case State::Ground:
-      if (byte == kEsc) {
-        sequence_.assign(1, kEsc);
+      if (byte == EscByte) {
+        sequence_.assign(1, EscByte);
         state_ = State::Escape;
       } else {
         other_ += byte;
@@ -79,8 +79,8 @@ void ReplyParser::Byte(char byte) {
       return;
 
     case State::Escape:
-      if (byte == kEsc) {  // Esc typed on its own, then another sequence
-        other_ += kEsc;
+      if (byte == EscByte) {  // Esc typed on its own, then another sequence
+        other_ += EscByte;
         return;
       }
       sequence_ += byte;
@@ -95,7 +95,7 @@ void ReplyParser::Byte(char byte) {
 
     case State::Control: {
       const auto code = static_cast<unsigned char>(byte);
-      if (code >= 0x20 && code <= 0x3F && sequence_.size() < kMaxControl) {
+      if (code >= 0x20 && code <= 0x3F && sequence_.size() < MaxControlLength) {
         sequence_ += byte;
       } else if (code >= 0x40 && code <= 0x7E) {
         sequence_ += byte;
@@ -110,11 +110,11 @@ void ReplyParser::Byte(char byte) {
     }
 
     case State::String:
-      if (byte == kEsc) {
+      if (byte == EscByte) {
         state_ = State::StringEscape;
-      } else if (byte == kBel) {
+      } else if (byte == BelByte) {
         EndString();
-      } else if (sequence_.size() >= kMaxString) {
+      } else if (sequence_.size() >= MaxStringLength) {
         sequence_.clear();  // an answer that never ends: dropped
         state_ = State::Ground;
       } else {
@@ -128,7 +128,7 @@ void ReplyParser::Byte(char byte) {
       } else {
         // An escape inside a string ends it unfinished; the escape starts
         // the next sequence.
-        sequence_.assign(1, kEsc);
+        sequence_.assign(1, EscByte);
         state_ = State::Escape;
         Byte(byte);
       }

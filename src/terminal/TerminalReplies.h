@@ -26,7 +26,7 @@ struct TerminalAbilities {
 // sixel colour registers and geometry, the cell size in pixels, and last the
 // primary device attributes, which every terminal answers, so their answer
 // marks the end of all others.
-inline constexpr std::string_view kTerminalQuestions =
+inline constexpr std::string_view TerminalQuestions =
     "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
     "\x1b[?1;1;0S"
     "\x1b[?2;1;0S"

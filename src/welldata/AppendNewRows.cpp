@@ -1,9 +1,12 @@
+#include "welldata/AppendNewRows.h"
+
 #include <string>
 
-#include "console/HostFiles.h"
-#include "console/Rounding.h"
-#include "welldata/WellData.h"
-#include "welldata/WellFile.h"
+#include "files/HostFiles.h"
+#include "base/Rounding.h"
+#include "model/ProgramState.h"
+#include "console/Console.h"
+#include "model/WellFile.h"
 
 namespace wellrun {
 

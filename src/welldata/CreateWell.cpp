@@ -1,10 +1,14 @@
+#include "welldata/CreateWell.h"
+
 #include <string>
 #include <utility>
 
-#include "console/HostFiles.h"
-#include "console/TextCase.h"
-#include "welldata/WellData.h"
-#include "welldata/WellFile.h"
+#include "files/HostFiles.h"
+#include "base/Ascii.h"
+#include "welldata/EnterData.h"
+#include "model/ProgramState.h"
+#include "console/Console.h"
+#include "model/WellFile.h"
 
 namespace wellrun {
 
@@ -29,23 +33,23 @@ void CreateWell(Console& console, ProgramState& state) {
   WellRecord first;
   for (;;) {
     console.Cls();
-    console.Color(11);
+    console.Colour(11);
     console.PrintLine("NEW WELL");
     console.EndLine();
     console.EndLine();
-    console.Color(15);
+    console.Colour(15);
     fileName = WellFileNameFor(console.InputText("NAME OF NEW WELL FILE"));
     console.Cls();
     console.PrintLine(fileName);
     console.EndLine();
     console.EndLine();
 
-    console.Color(10);
+    console.Colour(10);
     first = WellRecord{};
     first.date = console.LineInput("Starting Date (1/01/1988)  ");
     InputReadings(console, first, "Starting ");
 
-    console.Color(13);
+    console.Colour(13);
     console.EndLine();
     console.EndLine();
     const std::string answer = UpperCase(

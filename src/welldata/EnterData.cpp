@@ -1,9 +1,13 @@
+#include "welldata/EnterData.h"
+
 #include <string>
 
-#include "console/Rounding.h"
-#include "console/TextCase.h"
-#include "welldata/Calendar.h"
-#include "welldata/WellData.h"
+#include "base/Rounding.h"
+#include "base/Ascii.h"
+#include "model/Calendar.h"
+#include "welldata/AppendNewRows.h"
+#include "model/ProgramState.h"
+#include "console/Console.h"
 
 namespace wellrun {
 
@@ -29,24 +33,20 @@ constexpr const char* RowQuestion = "<M> for Mistake, <E> to Exit, or Any other 
 constexpr const char* TableFullNotice =
     "Row 2001 is the last one the well table can hold; entry ends with this row.";
 
-bool AnswersYes(Console& console, const char* question) {
-  return UpperCase(console.InputText(question)) == "Y";
-}
-
 // The top of the entry screen: the well, today's date and the row before the
 // one about to be typed.
 void ShowLastEntry(Console& console, const ProgramState& state, const WellRecord& previous) {
   console.Cls();
-  console.Color(14);
+  console.Colour(14);
   console.Print(state.WorkingFileName);
   console.Tab(70);
   console.Print(console.DateText());
   console.EndLine();
   console.EndLine();
-  console.Color(15);
+  console.Colour(15);
   console.PrintLine("Last entry:");
   console.EndLine();
-  console.Color(11);
+  console.Colour(11);
   console.Tab(DateColumn);
   console.Print("Date");
   for (const Reading& reading : Readings) {
@@ -55,7 +55,7 @@ void ShowLastEntry(Console& console, const ProgramState& state, const WellRecord
   }
   console.EndLine();
   console.EndLine();
-  console.Color(15);
+  console.Colour(15);
   console.Tab(DateColumn);
   console.Print(previous.date);
   for (const Reading& reading : Readings) {
@@ -64,7 +64,7 @@ void ShowLastEntry(Console& console, const ProgramState& state, const WellRecord
   }
   console.EndLine();
   for (int line = 0; line < 5; ++line) console.EndLine();
-  console.Color(10);
+  console.Colour(10);
   console.PrintLine("Enter new data:");
   console.EndLine();
 }
@@ -74,7 +74,7 @@ void ShowLastEntry(Console& console, const ProgramState& state, const WellRecord
 // ends with it. With no line below the question the notice stands above it.
 void ShowTableFullNotice(Console& console) {
   const int questionRow = console.Text().cursor.row;
-  console.Color(14);
+  console.Colour(14);
   if (questionRow < console.WindowBottom()) {
     console.Locate(questionRow + 1, 1);
     console.Print(TableFullNotice);
@@ -82,7 +82,7 @@ void ShowTableFullNotice(Console& console) {
   } else {
     console.PrintLine(TableFullNotice);
   }
-  console.Color(13);
+  console.Colour(13);
 }
 
 // The typed rows become part of the current well, shown whole in the charts.
@@ -92,11 +92,7 @@ void TakeIntoUse(ProgramState& state) {
     RaiseMaxReading(state.MaxReading, state.WellTable[row]);
   }
   state.RecordCount = state.LastNewRow;
-  GraphSettings& graph = state.GraphSettings;
-  graph.PeriodStart = 1;
-  graph.PeriodEnd = state.RecordCount;
-  graph.AxisEnd = state.RecordCount;
-  graph.ShowAllLines();
+  ShowWholeWell(state);
 }
 
 }  // namespace
@@ -113,11 +109,11 @@ void EnterData(Console& console, ProgramState& state) {
   int row = ToWhole(state.RecordCount) + 1;
 
   console.Cls();
-  console.Color(15);
+  console.Colour(15);
   console.PrintLine("DATA ENTRY FORMAT:");
   console.EndLine();
   console.EndLine();
-  console.Color(11);
+  console.Colour(11);
   // M means typed dates; any other answer, the empty one included, automatic ones.
   const std::string DateMode =
       UpperCase(console.InputText("A = Auto Date function   M = Manual     ", false));
@@ -150,7 +146,7 @@ void EnterData(Console& console, ProgramState& state) {
     }
     InputReadings(console, record, "");
 
-    console.Color(13);
+    console.Colour(13);
     console.EndLine();
     const bool tableFull = row == MaxRows;
     if (tableFull) ShowTableFullNotice(console);
@@ -165,11 +161,11 @@ void EnterData(Console& console, ProgramState& state) {
 
   // Saving and taking into use are two independent answers.
   console.Cls();
-  console.Color(11);
-  if (AnswersYes(console, "Would you like to save new data (Y or N)")) AppendNewRows(console, state);
+  console.Colour(11);
+  if (IsYes(console.InputText("Would you like to save new data (Y or N)"))) AppendNewRows(console, state);
   console.EndLine();
   console.EndLine();
-  if (AnswersYes(console, "Would you like to use new data now (Y or N)")) TakeIntoUse(state);
+  if (IsYes(console.InputText("Would you like to use new data now (Y or N)"))) TakeIntoUse(state);
 }
 
 }  // namespace wellrun

@@ -1,8 +1,11 @@
+#include "welldata/LoadWell.h"
+
 #include <memory>
 
-#include "console/HostFiles.h"
-#include "welldata/WellData.h"
-#include "welldata/WellFile.h"
+#include "files/HostFiles.h"
+#include "model/ProgramState.h"
+#include "console/Console.h"
+#include "model/WellFile.h"
 
 namespace wellrun {
 
@@ -24,11 +27,7 @@ void LoadWell(Console& console, ProgramState& state, const std::string& fileName
   state.WorkingFileName = fileName;
   state.RecordCount = content->recordCount;
   state.MaxReading = content->maxReading;
-  GraphSettings& graph = state.GraphSettings;
-  graph.PeriodStart = 1;
-  graph.PeriodEnd = state.RecordCount;
-  graph.AxisEnd = state.RecordCount;
-  graph.ShowAllLines();
+  ShowWholeWell(state);
 }
 
 }  // namespace wellrun

@@ -1,8 +1,11 @@
 // The well picker: the directory listing on the screen, a cursor moved over
 // it in steps of one entry, and the name read back off the screen cells.
-#include "console/FileListingPrint.h"
-#include "console/Failure.h"
-#include "welldata/WellData.h"
+#include "welldata/PickWell.h"
+
+#include "console/PrintFileListing.h"
+#include "base/Failure.h"
+#include "model/ProgramState.h"
+#include "console/Console.h"
 
 namespace wellrun {
 
@@ -15,20 +18,20 @@ constexpr int BlockEnd = 31;
 
 void DrawPicker(Console& console, const ProgramState& state) {
   console.Cls();
-  console.Color(15);
+  console.Colour(15);
   console.Locate(1, 15);
   console.PrintLine("             WELLS ON DATA FILE");
-  console.Color(11);
+  console.Colour(11);
   console.Locate(3, 15);
   console.PrintLine(" Place the cursor under the first letter of   ");
   console.Locate(4, 15);
   console.PrintLine("of the well you want to run and press enter:");
-  console.Color(14);
+  console.Colour(14);
   console.Locate(6, 26);
   console.PrintLine("DRIVE " + state.Configuration.WellPath);
   console.Locate(FirstRow - 1, 1);
   console.SetCursor(true, BlockStart, BlockEnd);
-  console.Color(10);
+  console.Colour(10);
   PrintFileListing(console, state.Configuration.WellPath, "*.TXT");
 }
 

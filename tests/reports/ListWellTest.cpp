@@ -1,19 +1,18 @@
 // The listing of a well on the screen and on the printer.
 #include <gtest/gtest.h>
 
-#include "console/Failure.h"
+#include "base/Failure.h"
 #include "reports/ListWell.h"
 #include "support/Scenario.h"
 #include "support/WellFixtures.h"
-#include "welldata/WellData.h"
+#include "support/WellState.h"
 
 namespace wellrun::testing {
 namespace {
 
 // The sample well loaded; the listing then waits for its key.
 void ListSample(Scenario& run, const std::string& key) {
-  WriteFileBytes("WELL1.TXT", SampleWell);
-  LoadWell(run.console, run.state, "WELL1.TXT");
+  TakeWell(run.state, SampleWell, "WELL1.TXT");
   run.keys.Key(key);
   ListWell(run.console, run.state);
 }
@@ -21,7 +20,7 @@ void ListSample(Scenario& run, const std::string& key) {
 TEST(ListWell, SampleOnTheScreen) {
   Scenario run;
   ListSample(run, "x");
-  const Screen& screen = run.Frame(-1);
+  const Screen& screen = run.Presented(-1);
   struct Row {
     int row;
     std::string text;
@@ -82,12 +81,11 @@ TEST(ListWell, OnlyPOrLowerPPrints) {
 
 TEST(ListWell, LongWellScrollsInsideRows5To24WithHeadingsStanding) {
   Scenario run;
-  WriteFileBytes("LONG.TXT", GeneratedWell(100));
-  LoadWell(run.console, run.state, "LONG.TXT");
+  TakeWell(run.state, GeneratedWell(100), "LONG.TXT");
   run.keys.Type("x");
   ListWell(run.console, run.state);
   EXPECT_EQ(run.keys.Presents(), 1) << "one frame for the whole listing";
-  const Screen& screen = run.Frame(-1);
+  const Screen& screen = run.Presented(-1);
   EXPECT_EQ(TextAt(screen, 1, 1, 8), "LONG.TXT");
   EXPECT_EQ(TextAt(screen, 3, 1, 8), "DATE    ");
   EXPECT_EQ(RowTrimmed(screen, 4), "");
@@ -105,28 +103,25 @@ TEST(ListWell, NoWellReturnsAtOnceAndLongDatesTakeTwoLines) {
   EXPECT_EQ(empty.keys.Presents(), 0);
 
   Scenario run;
-  WriteFileBytes("W.TXT", "\"a date of twenty chars\",1,2,3,4\r\n");
-  LoadWell(run.console, run.state, "W.TXT");
+  TakeWell(run.state, "\"a date of twenty chars\",1,2,3,4\r\n", "W.TXT");
   run.keys.Type("x");
   ListWell(run.console, run.state);
-  EXPECT_EQ(RowTrimmed(run.Frame(-1), 5), "a date of twenty chars");
-  EXPECT_EQ(TextAt(run.Frame(-1), 6, 17, 7), "      1");
+  EXPECT_EQ(RowTrimmed(run.Presented(-1), 5), "a date of twenty chars");
+  EXPECT_EQ(TextAt(run.Presented(-1), 6, 17, 7), "      1");
 }
 
 TEST(ListWell, ControlBytesInADateAreCellsNotCommands) {
   Scenario run;
-  WriteFileBytes("W.TXT", "\"\x1b[2J\x07" "1/1990\",1,2,3,4\r\n");
-  LoadWell(run.console, run.state, "W.TXT");
+  TakeWell(run.state, "\"\x1b[2J\x07" "1/1990\",1,2,3,4\r\n", "W.TXT");
   run.keys.Type("x");
   ListWell(run.console, run.state);
-  EXPECT_EQ(TextAt(run.Frame(-1), 5, 1, 11), "\x1b[2J\x07" "1/1990");
+  EXPECT_EQ(TextAt(run.Presented(-1), 5, 1, 11), "\x1b[2J\x07" "1/1990");
 }
 
 TEST(ListWell, PrinterThatCannotBeWrittenEndsInTheRecovery) {
   Scenario run;
   std::filesystem::create_directory("WELLRUN.PRN");
-  WriteFileBytes("WELL1.TXT", SampleWell);
-  LoadWell(run.console, run.state, "WELL1.TXT");
+  TakeWell(run.state, SampleWell, "WELL1.TXT");
   run.keys.Type("P");
   try {
     ListWell(run.console, run.state);

@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include "terminal/PseudoTerminal.h"
+#include "support/PseudoTerminal.h"
 
 namespace wellrun {
 namespace {
@@ -26,7 +26,7 @@ TEST(CapabilityProbe, AnswersSplitAcrossReadsWithKeysAmongThem) {
   PseudoTerminal pty(80, 25);
   pty.AnswerOnce("\x1b[c", {"1", "\x1b_Gi=31;O", "K\x1b\\\x1b[?2;0;800;", "600S\x1b[?62;", "4;22c"});
   const ProbeResult result = ProbeTerminal(pty.SlaveFd(), pty.SlaveFd(), 1000);
-  EXPECT_EQ(pty.Drain(), kTerminalQuestions);
+  EXPECT_EQ(pty.Drain(), TerminalQuestions);
   EXPECT_TRUE(result.abilities.answered);
   EXPECT_TRUE(result.abilities.kittyGraphics);
   EXPECT_TRUE(result.abilities.sixel);

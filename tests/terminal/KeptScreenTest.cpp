@@ -1,5 +1,5 @@
 #include "terminal/KeptScreen.h"
-#include "terminal/ScreenFixtures.h"
+#include "support/ScreenFixtures.h"
 
 #include <gtest/gtest.h>
 

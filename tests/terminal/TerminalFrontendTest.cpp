@@ -15,9 +15,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "console/Graphics.h"
-#include "terminal/PseudoTerminal.h"
-#include "terminal/ScreenFixtures.h"
+#include "graphics/Graphics.h"
+#include "support/PseudoTerminal.h"
+#include "support/ScreenFixtures.h"
 
 namespace wellrun {
 namespace {

@@ -5,21 +5,21 @@
 
 #include <memory>
 
-#include "console/Graphics.h"
-#include "console/PngWriter.h"
-#include "terminal/FrameScaling.h"
-#include "terminal/KittyImage.h"
-#include "terminal/PictureStreams.h"
-#include "terminal/PseudoTerminal.h"
+#include "graphics/Graphics.h"
+#include "graphics/PngEncoder.h"
+#include "terminal/pictures/FrameScaling.h"
+#include "terminal/pictures/KittyImage.h"
+#include "support/PictureStreams.h"
+#include "support/PseudoTerminal.h"
 #include "terminal/TerminalFrontend.h"
-#include "terminal/ScreenFixtures.h"
+#include "support/ScreenFixtures.h"
 
 namespace wellrun {
 namespace {
 
-constexpr const char* kPlainAnswer = "\x1b[?62;22c";
-constexpr const char* kKittyAnswer = "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c";
-constexpr const char* kSixelAnswer = "\x1b[?2;0;1000;1000S\x1b[?63;1;2;4;6;22c";
+constexpr const char* PlainAnswer = "\x1b[?62;22c";
+constexpr const char* KittyAnswer = "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c";
+constexpr const char* SixelAnswer = "\x1b[?2;0;1000;1000S\x1b[?63;1;2;4;6;22c";
 
 Screen MenuScreen() {
   Screen screen(80, 25);
@@ -84,7 +84,7 @@ std::vector<std::uint8_t> KittyPayload(const std::string& out) {
 }
 
 TEST_F(TerminalPicturesTest, KittyTerminalGetsThePngAndLosesItWithTheKey) {
-  Start(kKittyAnswer);
+  Start(KittyAnswer);
   ASSERT_EQ(frontend->Protocol(), PixelProtocol::Kitty);
   frontend->Present(MenuScreen(), nullptr);
   pty->Drain();
@@ -107,7 +107,7 @@ TEST_F(TerminalPicturesTest, KittyTerminalGetsThePngAndLosesItWithTheKey) {
   // Back to the menu: the picture is deleted and the whole screen drawn anew.
   frontend->Present(MenuScreen(), nullptr);
   const std::string menu = pty->Drain();
-  const auto removed = menu.find(KittyDeleteImage(kKittyImageId));
+  const auto removed = menu.find(KittyDeleteImage(KittyImageId));
   ASSERT_NE(removed, std::string::npos);
   const auto cleared = menu.find("\x1b[2J", removed);
   ASSERT_NE(cleared, std::string::npos);
@@ -116,7 +116,7 @@ TEST_F(TerminalPicturesTest, KittyTerminalGetsThePngAndLosesItWithTheKey) {
 }
 
 TEST_F(TerminalPicturesTest, SixelTerminalGetsTheFrameScaledToFourByThree) {
-  Start(kSixelAnswer, 80, 30);
+  Start(SixelAnswer, 80, 30);
   ASSERT_EQ(frontend->Protocol(), PixelProtocol::Sixel);
   const Graphics graphics = ChartGraphics();
   frontend->Present(ChartText(), &graphics);
@@ -127,7 +127,7 @@ TEST_F(TerminalPicturesTest, SixelTerminalGetsTheFrameScaledToFourByThree) {
   ASSERT_EQ(picture.width, 773);
   ASSERT_EQ(picture.height, 580);
   std::vector<std::uint8_t> scaled;
-  ScaleFrame(CopyFrame(graphics), {773, 580}, scaled);
+  ScaleFrame(CopySurface(graphics), {773, 580}, scaled);
   for (int y = 0; y < 580; ++y) {
     for (int x = 0; x < 773; ++x) {
       const Rgb want = graphics.Palette()[scaled[static_cast<std::size_t>(y * 773 + x)]];
@@ -152,9 +152,9 @@ TEST_F(TerminalPicturesTest, SixelNeedsTheCellSize) {
     bool pixelsKnown;
     bool picture;
   } cases[] = {
-      {"window pixels", kSixelAnswer, true, true},
-      {"cell size answered", std::string("\x1b[6;20;10t") + kSixelAnswer, false, true},
-      {"size not known", kSixelAnswer, false, false},
+      {"window pixels", SixelAnswer, true, true},
+      {"cell size answered", std::string("\x1b[6;20;10t") + SixelAnswer, false, true},
+      {"size not known", SixelAnswer, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,9 +175,9 @@ TEST_F(TerminalPicturesTest, MultiplexerAndPlainTerminalsGetCharacterCells) {
     bool multiplexer;
     bool asked;
   } cases[] = {
-      {"plain terminal", kPlainAnswer, false, true},
-      {"kitty terminal inside tmux", kKittyAnswer, true, false},
-      {"sixel terminal inside tmux", kSixelAnswer, true, false},
+      {"plain terminal", PlainAnswer, false, true},
+      {"kitty terminal inside tmux", KittyAnswer, true, false},
+      {"sixel terminal inside tmux", SixelAnswer, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,14 +196,14 @@ TEST_F(TerminalPicturesTest, MultiplexerAndPlainTerminalsGetCharacterCells) {
 }
 
 TEST_F(TerminalPicturesTest, ResizedWindowGetsThePictureAgainAtItsNewSize) {
-  Start(kKittyAnswer);
+  Start(KittyAnswer);
   const Graphics graphics = ChartGraphics();
   frontend->Present(ChartText(), &graphics);
   pty->Drain();
   pty->Resize(120, 40);
   EXPECT_EQ(frontend->ReadKey(300), "");
   const std::string again = pty->Drain();
-  const auto removed = again.find(KittyDeleteImage(kKittyImageId));
+  const auto removed = again.find(KittyDeleteImage(KittyImageId));
   ASSERT_NE(removed, std::string::npos);
   const auto chunks = KittyChunks(again.substr(removed + 1));
   ASSERT_FALSE(chunks.empty());

@@ -1,0 +1,26 @@
+// The well file: one quoted, comma-separated record per reading, read back
+// by item (a record may span lines), CR LF line ends.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/WellTable.h"
+
+namespace wellrun {
+
+// One record line: "date",pressure,gas,oil,water CR LF.
+std::string WellRecordLine(const WellRecord& record);
+
+// The rows of a well file read into a table of their own.
+struct WellFileContent {
+  WellTable rows;
+  float recordCount = 0;
+  float maxReading = 0;
+};
+
+// Reads every record of the file's bytes: failure 62 when the last record
+// lacks items, failure 9 for a record beyond MaxRows.
+void ReadWellRecords(std::string_view bytes, WellFileContent& content);
+
+}  // namespace wellrun

@@ -1,0 +1,40 @@
+// WELLRUN.CNF: one record of the company name, the well-file directory and
+// the graphics card, read at start-up and saved from the configuration screen.
+#include "shell/ConfigurationFile.h"
+
+#include "formats/FileItemReader.h"
+#include "files/HostFiles.h"
+#include "formats/RecordWriter.h"
+#include "model/ProgramState.h"
+
+namespace wellrun {
+
+void ReadConfiguration(ProgramState& state) {
+  ParseConfiguration(ReadWholeFile("", ConfigurationFileName), state);
+}
+
+void ParseConfiguration(std::string_view bytes, ProgramState& state) {
+  FileItemReader reader(bytes);
+  // Each item is stored as soon as it has been read, so a short file keeps
+  // what came before the failure.
+  Configuration& configuration = state.Configuration;
+  configuration.CompanyName = reader.ReadText();
+  configuration.WellPath = reader.ReadText();
+  configuration.GraphicsCard = reader.ReadNumber();
+}
+
+std::string ConfigurationRecord(const Configuration& configuration) {
+  RecordWriter record;
+  record.Text(configuration.CompanyName)
+      .Text(configuration.WellPath)
+      .Number(configuration.GraphicsCard);
+  return record.Line();
+}
+
+void SaveConfiguration(const ProgramState& state) {
+  // Written beside the old file and renamed over it, so a failed save keeps
+  // the earlier configuration whole.
+  ReplaceFile("", ConfigurationFileName, ConfigurationRecord(state.Configuration));
+}
+
+}  // namespace wellrun

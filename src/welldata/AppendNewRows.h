@@ -1,0 +1,13 @@
+// Appending the rows typed in data entry to the well file.
+#pragma once
+
+#include "console/Console.h"
+#include "model/ProgramState.h"
+
+namespace wellrun {
+
+// Appends the rows RecordCount + 1 to LastNewRow to the well file and echoes
+// them on the screen.
+void AppendNewRows(Console& console, const ProgramState& state);
+
+}  // namespace wellrun

@@ -1,0 +1,116 @@
+#include "files/DirectoryListing.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/FailureCodeOf.h"
+#include "support/ScratchDirectory.h"
+
+namespace wellrun {
+namespace {
+
+using Entries = std::vector<std::string>;
+
+std::string WorkingDirectory() {
+  char buffer[PATH_MAX];
+  return ::getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string();
+}
+
+// Runs the test inside another current directory and goes back afterwards.
+class InsideDirectory {
+ public:
+  explicit InsideDirectory(const std::string& directory) : previous_(WorkingDirectory()) {
+    if (::chdir(directory.c_str()) != 0) ADD_FAILURE() << "cannot enter " << directory;
+  }
+  InsideDirectory(const InsideDirectory&) = delete;
+  InsideDirectory& operator=(const InsideDirectory&) = delete;
+  ~InsideDirectory() {
+    if (::chdir(previous_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << previous_;
+  }
+
+ private:
+  std::string previous_;
+};
+
+class DirectoryListingTest : public ::testing::Test {
+ protected:
+  testing::ScratchDirectory scratch;
+};
+
+TEST_F(DirectoryListingTest, ListsMatchingFilesAndDirectoriesInTheFileSystemsOrder) {
+  // Host name -> the entry the picker must show for it.
+  const std::map<std::string, std::string> listed = {
+      {"well1.txt", "WELL1   .TXT      "},    {"WELL2.TXT", "WELL2   .TXT      "},
+      {"Well3.Txt", "WELL3   .TXT      "},    {"A.TXT", "A       .TXT      "},
+      {"12345678.TXT", "12345678.TXT      "}, {"old.txt", "OLD     .TXT<DIR> "},
+      {"link.txt", "LINK    .TXT<DIR> "},  // a link to a directory shows as one
+  };
+  for (const char* name : {"well1.txt", "WELL2.TXT", "Well3.Txt", "A.TXT", "12345678.TXT"}) {
+    scratch.Write(name, "");
+  }
+  scratch.MakeDirectory("old.txt");
+  ASSERT_EQ(::symlink("old.txt", (scratch.Host() + "link.txt").c_str()), 0);
+  // Not matching, hidden, or not fitting 8.3: none of these can be picked back.
+  for (const char* name : {"NOTES.DAT", "WELL6.TX", "README", "longwellname.txt", "two words.txt",
+                           "a.b.txt", ".hidden.txt", "WELL7.TXT~", "W+.TXT"}) {
+    scratch.Write(name, "");
+  }
+  scratch.MakeDirectory("DATA");
+
+  const FileListing listing = ListFiles(scratch.Program(), "*.TXT");
+
+  EXPECT_EQ(listing.header, WorkingDirectory());
+  EXPECT_GT(listing.freeBytes, 0.0);
+  // The order is the directory's own, as a plain read of it gives the names.
+  Entries inDirectoryOrder;
+  DIR* directory = ::opendir(scratch.Host().c_str());
+  ASSERT_NE(directory, nullptr);
+  while (const dirent* entry = ::readdir(directory)) {
+    const auto found = listed.find(entry->d_name);
+    if (found != listed.end()) inDirectoryOrder.push_back(found->second);
+  }
+  ::closedir(directory);
+  EXPECT_EQ(listing.entries, inDirectoryOrder);
+  EXPECT_EQ(listing.entries.size(), listed.size());
+}
+
+TEST_F(DirectoryListingTest, NothingToListGivesTheHeaderAlone) {
+  scratch.Write("NOTES.DAT", "");
+  scratch.Write("longwellname.txt", "");
+  const std::string directories[] = {
+      scratch.Program(),                       // nothing matches
+      scratch.Program() + "NOWHERE\\",         // no such directory
+      scratch.Program() + "NOTES.DAT\\",       // a file, not a directory
+  };
+  for (const std::string& directory : directories) {
+    const FileListing listing = ListFiles(directory, "*.TXT");
+    EXPECT_EQ(listing.header, WorkingDirectory()) << directory;
+    EXPECT_TRUE(listing.entries.empty()) << directory;
+    EXPECT_EQ(listing.freeBytes, 0.0) << directory;
+  }
+}
+
+TEST_F(DirectoryListingTest, EmptyWellPathListsTheCurrentDirectory) {
+  scratch.Write("WELL1.TXT", "");
+  const InsideDirectory inside(scratch.Host());
+  for (const char* directory : {"", "C:"}) {
+    const FileListing listing = ListFiles(directory, "*.TXT");
+    EXPECT_EQ(listing.header + "/", std::filesystem::canonical(scratch.Host()).string() + "/");
+    EXPECT_EQ(listing.entries, Entries{"WELL1   .TXT      "}) << "directory: " << directory;
+  }
+}
+
+TEST_F(DirectoryListingTest, PatternThatIsNotOneShortNameIsABadName) {
+  EXPECT_EQ(testing::FailureCodeOf([&] { ListFiles(scratch.Program(), "..\\*.TXT"); }), 64);
+}
+
+}  // namespace
+}  // namespace wellrun

@@ -1,0 +1,58 @@
+#include "files/HostPath.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/FailureCodeOf.h"
+
+namespace wellrun {
+namespace {
+
+struct PathCase {
+  std::string program;
+  std::string host;
+};
+
+TEST(HostPathTest, MapsSeparatorsAndDropsTheDrive) {
+  const PathCase cases[] = {
+      {"", ""},
+      {"WELLS\\", "WELLS/"},
+      {"C:\\WELLS\\", "/WELLS/"},
+      {"c:\\data\\wells\\", "/data/wells/"},
+      {"C:", ""},
+      {"C:WELLS\\", "WELLS/"},
+      {"\\", "/"},
+      {"..\\WELLS\\", "../WELLS/"},
+      {"/home/eng/wells/", "/home/eng/wells/"},
+      {"WELLS:\\", "WELLS:/"},  // only a single letter before the colon is a drive
+      {"1:\\X", "1:/X"},
+  };
+  for (const PathCase& c : cases) {
+    EXPECT_EQ(HostPath(c.program), c.host) << "program path: " << c.program;
+  }
+}
+
+TEST(HostPathTest, DirectoryIsReadyForAFileNameToBeAppended) {
+  const PathCase cases[] = {
+      {"", ""},         // the current directory
+      {"C:", ""},       // the current directory of the one drive
+      {"C:\\", "/"},
+      {"WELLS\\", "WELLS/"},
+      {"WELLS", "WELLS/"},  // a hand-written path without its closing "\" is still a directory
+  };
+  for (const PathCase& c : cases) {
+    EXPECT_EQ(HostDirectory(c.program), c.host) << "program directory: " << c.program;
+  }
+  EXPECT_EQ(OpenableDirectory(""), ".");
+  EXPECT_EQ(OpenableDirectory("/WELLS/"), "/WELLS/");
+}
+
+TEST(HostPathTest, NulByteWouldCutThePathShortAndIsABadName) {
+  const std::string path("WELLS\0..\\..\\", 12);
+  EXPECT_EQ(testing::FailureCodeOf([&] { HostPath(path); }), 64);
+  EXPECT_EQ(testing::FailureCodeOf([&] { HostDirectory(path); }), 64);
+}
+
+}  // namespace
+}  // namespace wellrun

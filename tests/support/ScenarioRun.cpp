@@ -1,0 +1,17 @@
+// The whole program played on a scenario's console: only tests of
+// whole-program runs link this.
+#include "base/Failure.h"
+#include "shell/StartProgram.h"
+#include "support/Scenario.h"
+
+namespace wellrun::testing {
+
+int Scenario::Run() {
+  try {
+    StartProgram(console, state);
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  }
+}
+
+}  // namespace wellrun::testing
