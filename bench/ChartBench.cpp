@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "console/Console.h"
-#include "graphics/PngEncoder.h"
 #include "charts/DrawLinearChart.h"
 #include "charts/DrawLogChart.h"
+#include "console/Console.h"
+#include "graphics/PngEncoder.h"
+#include "headless/HeadlessFrontend.h"
 #include "model/Adapter.h"
 #include "model/ProgramState.h"
-#include "headless/HeadlessFrontend.h"
 
 namespace wellrun {
 namespace {
@@ -59,7 +59,8 @@ std::unique_ptr<ProgramState> LongWell(int rows, int axisEnd) {
 class ScratchDirectory {
  public:
   ScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wellrun-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "wellrun-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) {
       path_ = pattern;
       previous_ = std::filesystem::current_path();

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Graphics.h"
 #include "charts/ChartImage.h"
+#include "graphics/Graphics.h"
 #include "graphics/PngEncoder.h"
 
 namespace wellrun {

@@ -17,8 +17,8 @@ namespace {
 // Readings as a listing meets them: whole numbers, fractions, thirds, large and tiny values.
 const std::vector<float>& Readings() {
   static const std::vector<float> values = {
-      2500.0f, 15000.0f, 300.0f, 20.0f,       1234.5f,   0.25f,     1.0f / 3.0f, 2.345f,
-      1234567.8f, 12345678.0f, 0.000012f, 99999999.0f, 14800.0f, 290.0f, 0.1f, 7.0f / 9.0f};
+      2500.0f,    15000.0f,    300.0f,    20.0f,       1234.5f,  0.25f,  1.0f / 3.0f, 2.345f,
+      1234567.8f, 12345678.0f, 0.000012f, 99999999.0f, 14800.0f, 290.0f, 0.1f,        7.0f / 9.0f};
   return values;
 }
 

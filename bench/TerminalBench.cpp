@@ -13,11 +13,11 @@
 #include <string>
 
 #include "console/Console.h"
-#include "graphics/Graphics.h"
 #include "console/Screen.h"
+#include "graphics/Graphics.h"
 #include "headless/HeadlessFrontend.h"
-#include "reports/ListWell.h"
 #include "model/ProgramState.h"
+#include "reports/ListWell.h"
 #include "shell/MainMenu.h"
 #include "terminal/TerminalFrontend.h"
 
@@ -233,8 +233,8 @@ void BM_PresentGraphicsFrame(benchmark::State& state) {
     }
   }
   for (int i = 1; i < 100; ++i) {
-    frames[1].Line(static_cast<float>(i), static_cast<float>(100 + i * 5), static_cast<float>(i + 1),
-                   static_cast<float>(100 + (i + 1) * 5), 11, 0xFFFF);
+    frames[1].Line(static_cast<float>(i), static_cast<float>(100 + i * 5),
+                   static_cast<float>(i + 1), static_cast<float>(100 + (i + 1) * 5), 11, 0xFFFF);
   }
   Screen grid(80, 60);
   Write(grid, 1, 1, "PETRO ENGINEERING COMPANY", 15);

@@ -16,18 +16,18 @@
 #include <string>
 #include <thread>
 
+#include "charts/DrawLogChart.h"
 #include "console/Console.h"
 #include "graphics/PngEncoder.h"
-#include "charts/DrawLogChart.h"
+#include "headless/HeadlessFrontend.h"
 #include "model/Adapter.h"
 #include "model/ProgramState.h"
-#include "headless/HeadlessFrontend.h"
+#include "model/WellTable.h"
+#include "terminal/TerminalFrontend.h"
 #include "terminal/pictures/CellRendering.h"
 #include "terminal/pictures/KittyImage.h"
 #include "terminal/pictures/PaletteImage.h"
 #include "terminal/pictures/SixelImage.h"
-#include "terminal/TerminalFrontend.h"
-#include "model/WellTable.h"
 
 namespace wellrun {
 namespace {
@@ -106,15 +106,18 @@ void BM_RenderCells(benchmark::State& state) {
     benchmark::DoNotOptimize(cells.data());
   }
 }
-BENCHMARK(BM_RenderCells)->Args({80, 25})->Args({100, 40})->Args({200, 60})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCells)
+    ->Args({80, 25})
+    ->Args({100, 40})
+    ->Args({200, 60})
+    ->Unit(benchmark::kMillisecond);
 
 // A 100 x 40 pseudo-terminal of 10 x 20 pixel cells that answers the
 // start-up questions with `answer` and counts what is written to it, read
 // all the time on a thread of its own.
 class AnsweringTerminal {
  public:
-  explicit AnsweringTerminal(std::string answer, bool multiplexer)
-      : answer_(std::move(answer)) {
+  explicit AnsweringTerminal(std::string answer, bool multiplexer) : answer_(std::move(answer)) {
     winsize size{40, 100, 1000, 800};
     if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) std::abort();
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);

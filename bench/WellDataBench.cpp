@@ -11,8 +11,8 @@
 
 #include "console/Console.h"
 #include "headless/HeadlessFrontend.h"
-#include "reports/ListWell.h"
 #include "model/ProgramState.h"
+#include "reports/ListWell.h"
 #include "welldata/LoadWell.h"
 
 namespace {
@@ -23,15 +23,16 @@ using namespace wellrun;
 class FullWellDirectory {
  public:
   FullWellDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wellrun-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "wellrun-bench-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(path_);
     std::ofstream out("FULL.TXT", std::ios::binary);
     for (int row = 1; row <= MaxRows; ++row) {
-      out << "\"" << (row % 12 + 1) << "/" << (10 + row % 18) << "/" << (1980 + row / 365)
-          << "\"," << 3000 - row % 997 << "," << 15000 + row * 7 << "," << 300 - row % 250 << ","
-          << row % 40 << ".5\r\n";
+      out << "\"" << (row % 12 + 1) << "/" << (10 + row % 18) << "/" << (1980 + row / 365) << "\","
+          << 3000 - row % 997 << "," << 15000 + row * 7 << "," << 300 - row % 250 << "," << row % 40
+          << ".5\r\n";
     }
   }
   ~FullWellDirectory() {
@@ -67,8 +68,8 @@ void BM_ListWell2001Headless(benchmark::State& run) {
     keys.Type("x");
     ListWell(console, *state);
   }
-  run.counters["frames_per_listing"] =
-      benchmark::Counter(static_cast<double>(keys.Presents()) / static_cast<double>(run.iterations()));
+  run.counters["frames_per_listing"] = benchmark::Counter(static_cast<double>(keys.Presents()) /
+                                                          static_cast<double>(run.iterations()));
   run.SetItemsProcessed(run.iterations() * MaxRows);
 }
 BENCHMARK(BM_ListWell2001Headless)->Unit(benchmark::kMicrosecond);

@@ -9,14 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "console/Console.h"
 #include "base/Failure.h"
 #include "charts/ChartImage.h"
-#include "welldata/LoadWell.h"
 #include "charts/DrawLogChart.h"
-#include "model/Adapter.h"
+#include "console/Console.h"
 #include "headless/HeadlessFrontend.h"
+#include "model/Adapter.h"
 #include "model/ProgramState.h"
+#include "welldata/LoadWell.h"
 
 namespace {
 

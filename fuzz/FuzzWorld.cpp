@@ -36,8 +36,7 @@ FuzzWorld::FuzzWorld() : started_(fs::current_path()) {
   fs::create_directory(world_);
   std::ofstream(base_ / "FENCE.TXT", std::ios::binary) << "outside the world\r\n";
   fs::create_directory(base_ / "WELLS");
-  std::ofstream(base_ / "WELLS" / "OUTSIDE.TXT", std::ios::binary)
-      << "\"1/1990\",1,2,3,4\r\n";
+  std::ofstream(base_ / "WELLS" / "OUTSIDE.TXT", std::ios::binary) << "\"1/1990\",1,2,3,4\r\n";
   fence_ = FenceSignature();
 }
 
@@ -77,8 +76,8 @@ std::string FuzzWorld::FenceSignature() const {
       return;
     }
     lines.push_back(path.string() + " " + std::to_string(info.st_mode) + " " +
-                    std::to_string(info.st_size) + " " + std::to_string(info.st_mtim.tv_sec) +
-                    "." + std::to_string(info.st_mtim.tv_nsec));
+                    std::to_string(info.st_size) + " " + std::to_string(info.st_mtim.tv_sec) + "." +
+                    std::to_string(info.st_mtim.tv_nsec));
   };
   describe(base_);
   // The world itself changes with every input; only that it is still there counts.

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "FuzzKeys.h"
-#include "console/Console.h"
 #include "base/Failure.h"
+#include "console/Console.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ class CheckingFrontend : public Frontend {
 };
 
 // The line that keys first..last (Enter excluded) make.
-std::string ExpectedLine(const std::vector<std::string>& keys, std::size_t first, std::size_t last) {
+std::string ExpectedLine(const std::vector<std::string>& keys, std::size_t first,
+                         std::size_t last) {
   std::string line;
   for (std::size_t i = first; i < last; ++i) {
     const std::string& key = keys[i];

@@ -15,12 +15,12 @@
 #include <string_view>
 
 #include "NumberTextTolerance.h"
-#include "console/Console.h"
 #include "base/Failure.h"
+#include "console/Console.h"
 #include "headless/HeadlessFrontend.h"
-#include "reports/ListWell.h"
 #include "model/ProgramState.h"
 #include "model/WellFile.h"
+#include "reports/ListWell.h"
 
 namespace {
 
@@ -66,8 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadWellRecords(bytes, *first);
   } catch (const Failure& failure) {
     if (failure.code != FailureCode::InputPastEnd &&
-        failure.code != FailureCode::SubscriptOutOfRange &&
-        failure.code != FailureCode::Overflow) {
+        failure.code != FailureCode::SubscriptOutOfRange && failure.code != FailureCode::Overflow) {
       Fail("a well file gave a failure it cannot give");
     }
     return 0;
@@ -90,8 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (second->rows[row].date != date) Fail("a date changed in writing it back");
     const WellRecord& a = first->rows[row];
     const WellRecord& b = second->rows[row];
-    if (!fuzzing::ReadsBackClose(a.pressure, b.pressure) || !fuzzing::ReadsBackClose(a.gas, b.gas) ||
-        !fuzzing::ReadsBackClose(a.oil, b.oil) || !fuzzing::ReadsBackClose(a.water, b.water)) {
+    if (!fuzzing::ReadsBackClose(a.pressure, b.pressure) ||
+        !fuzzing::ReadsBackClose(a.gas, b.gas) || !fuzzing::ReadsBackClose(a.oil, b.oil) ||
+        !fuzzing::ReadsBackClose(a.water, b.water)) {
       Fail("a reading changed in writing it back");
     }
   }

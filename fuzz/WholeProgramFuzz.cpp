@@ -37,8 +37,8 @@
 
 #include "FuzzKeys.h"
 #include "FuzzWorld.h"
-#include "console/Console.h"
 #include "base/Failure.h"
+#include "console/Console.h"
 #include "headless/HeadlessFrontend.h"
 #include "model/ProgramState.h"
 #include "shell/StartProgram.h"
@@ -80,9 +80,10 @@ class GuardedFrontend : public HeadlessFrontend {
 std::string MonthlyWell(int records) {
   std::string bytes;
   for (int row = 1; row <= records; ++row) {
-    bytes += "\"" + std::to_string((row - 1) % 12 + 1) + "/" + std::to_string(1990 + (row - 1) / 12) +
-             "\"," + std::to_string(1000 + row) + "," + std::to_string(5000 + 3 * row) + "," +
-             std::to_string(100 + row % 7) + "," + std::to_string(row % 11) + "\r\n";
+    bytes += "\"" + std::to_string((row - 1) % 12 + 1) + "/" +
+             std::to_string(1990 + (row - 1) / 12) + "\"," + std::to_string(1000 + row) + "," +
+             std::to_string(5000 + 3 * row) + "," + std::to_string(100 + row % 7) + "," +
+             std::to_string(row % 11) + "\r\n";
   }
   return bytes;
 }

@@ -7,8 +7,8 @@
 #include <exception>
 #include <memory>
 
-#include "console/Console.h"
 #include "base/Failure.h"
+#include "console/Console.h"
 #include "model/ProgramState.h"
 #include "shell/StartProgram.h"
 #include "terminal/TerminalFrontend.h"

@@ -147,7 +147,7 @@ def main():
         # Comments stay ASCII; a backslash would continue the comment onto the next line.
         shown = ch if 32 <= code < 127 and ch != "\\" else "U+%04X" % ord(ch)
         body = ", ".join("0x%02X" % b for b in bitmap)
-        out.write(f"    {{{{{body}}}}},  // {code:3d} {shown}\n")
+        out.write(f"    {{{{{body}}}}},  // {code:3d} {shown}".rstrip() + "\n")
     out.write("}};\n\n}  // namespace\n\n")
     out.write("const std::array<std::uint8_t, 8>& Glyph(std::uint8_t ch) { return GlyphRows[ch]; }\n\n")
     out.write("}  // namespace wellrun\n")

@@ -1,10 +1,10 @@
 #include "charts/AskForecastRange.h"
 
-#include "base/Rounding.h"
 #include "base/Ascii.h"
-#include "model/ProgramState.h"
+#include "base/Rounding.h"
 #include "console/Console.h"
 #include "model/Calendar.h"
+#include "model/ProgramState.h"
 
 namespace wellrun {
 
@@ -14,7 +14,8 @@ float AskPercentage(Console& console) {
   float percentage = 0;
   while (percentage < 1 || percentage > 100) {
     console.EndLine();
-    console.PrintLine("Enter the percentage of the length of the lines in relation to the entire graph:");
+    console.PrintLine(
+        "Enter the percentage of the length of the lines in relation to the entire graph:");
     console.EndLine();
     percentage = console.InputNumber("(1 thru 100) ");
   }
@@ -56,7 +57,8 @@ void AskForecastRange(Console& console, ProgramState& state) {
   // The shown rows are that percentage of the rows from PeriodStart to AxisEnd.
   const double start = graph.PeriodStart;
   const double shownRows = static_cast<double>(graph.PeriodEnd) - start + 1;
-  graph.AxisEnd = static_cast<float>(start - 1 + shownRows / (static_cast<double>(percentage) / 100));
+  graph.AxisEnd =
+      static_cast<float>(start - 1 + shownRows / (static_cast<double>(percentage) / 100));
   FillForecastDates(state);
 }
 

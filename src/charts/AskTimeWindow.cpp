@@ -1,8 +1,8 @@
 #include "charts/AskTimeWindow.h"
 
 #include "base/Rounding.h"
-#include "model/ProgramState.h"
 #include "console/Console.h"
+#include "model/ProgramState.h"
 
 namespace wellrun {
 

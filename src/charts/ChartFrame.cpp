@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/Rounding.h"
 #include "charts/ChartImage.h"
 #include "model/DateParts.h"
-#include "base/Rounding.h"
 
 namespace wellrun {
 
@@ -114,7 +114,8 @@ void DrawDateAxis(Console& console, const ProgramState& state, const ChartFrameL
     const std::string_view year = YearPart(date, LabelYearLength);
     if (month != previousMonth) {
       const auto x = static_cast<float>(i);
-      if (monthlyLines) console.Line(x, 0, x, top, layout.monthLineColour[kind], layout.monthLineMask);
+      if (monthlyLines)
+        console.Line(x, 0, x, top, layout.monthLineColour[kind], layout.monthLineMask);
       const int col = columnOf(i);
       if (monthlyDates && col < layout.monthLimit) {
         PrintDateLabel(console, layout, col + layout.monthOffset, month);

@@ -3,8 +3,8 @@
 // and the return to the text screen. Each chart calls the steps in its order.
 #pragma once
 
-#include "console/Console.h"
 #include "charts/ChartLayouts.h"
+#include "console/Console.h"
 #include "model/ProgramState.h"
 
 namespace wellrun {

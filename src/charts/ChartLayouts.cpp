@@ -13,8 +13,8 @@ constexpr CurveColours LegendCurves{LegendItems[0].colour, LegendItems[1].colour
                                     LegendItems[2].colour, LegendItems[3].colour,
                                     LegendItems[4].colour};
 
-constexpr std::array<LogStep, 4> GridFirst{LogStep::Grid, LogStep::ScaleLabels,
-                                           LogStep::DateAxis, LogStep::Curves};
+constexpr std::array<LogStep, 4> GridFirst{LogStep::Grid, LogStep::ScaleLabels, LogStep::DateAxis,
+                                           LogStep::Curves};
 constexpr std::array<LogStep, 4> DateAxisFirst{LogStep::DateAxis, LogStep::Grid,
                                                LogStep::ScaleLabels, LogStep::Curves};
 
@@ -102,11 +102,20 @@ const std::array<ChartFrameLayout, 3> ChartFrameLayouts = {{
 }};
 
 const std::array<LinearChartLayout, 3> LinearChartLayouts = {{
-    {.labelRows = 22, .gridLimit = 100000, .gridColour = 1, .labelsInPrintForm = false,
+    {.labelRows = 22,
+     .gridLimit = 100000,
+     .gridColour = 1,
+     .labelsInPrintForm = false,
      .curves = CgaLinearCurves},
-    {.labelRows = 38, .gridLimit = 100000, .gridColour = 7, .labelsInPrintForm = true,
+    {.labelRows = 38,
+     .gridLimit = 100000,
+     .gridColour = 7,
+     .labelsInPrintForm = true,
      .curves = LegendCurves},
-    {.labelRows = 53, .gridLimit = 900000, .gridColour = 7, .labelsInPrintForm = true,
+    {.labelRows = 53,
+     .gridLimit = 900000,
+     .gridColour = 7,
+     .labelsInPrintForm = true,
      .curves = LegendCurves},
 }};
 
@@ -116,8 +125,8 @@ const std::array<LogChartLayout, 3> LogChartLayouts = {{
         .noticeBlanks = "",
         .clearsViewportAfterTitle = true,
         .gridColour = 1,
-        .scaleLabels = {{{"100000", 2}, {" 10000", 6}, {"  1000", 11}, {"   100", 15},
-                         {"    10", 20}}},
+        .scaleLabels =
+            {{{"100000", 2}, {" 10000", 6}, {"  1000", 11}, {"   100", 15}, {"    10", 20}}},
         .scaleLabelColour = std::nullopt,
         .curves = CgaLogCurves,
         .stepOrder = GridFirst,
@@ -127,8 +136,8 @@ const std::array<LogChartLayout, 3> LogChartLayouts = {{
         .noticeBlanks = "                         ",
         .clearsViewportAfterTitle = false,
         .gridColour = 7,
-        .scaleLabels = {{{"100,000", 2}, {" 10,000", 10}, {"  1,000", 17}, {"    100", 25},
-                         {"     10", 32}}},
+        .scaleLabels =
+            {{{"100,000", 2}, {" 10,000", 10}, {"  1,000", 17}, {"    100", 25}, {"     10", 32}}},
         .scaleLabelColour = 15,
         .curves = LegendCurves,
         .stepOrder = GridFirst,
@@ -138,8 +147,8 @@ const std::array<LogChartLayout, 3> LogChartLayouts = {{
         .noticeBlanks = "                            ",
         .clearsViewportAfterTitle = false,
         .gridColour = 7,
-        .scaleLabels = {{{"100,000", 3}, {" 10,000", 13}, {"  1,000", 24}, {"    100", 34},
-                         {"     10", 45}}},
+        .scaleLabels =
+            {{{"100,000", 3}, {" 10,000", 13}, {"  1,000", 24}, {"    100", 34}, {"     10", 45}}},
         .scaleLabelColour = 15,
         .curves = LegendCurves,
         .stepOrder = DateAxisFirst,

@@ -23,7 +23,9 @@ template <typename T>
 struct ByChartKind {
   T linear;
   T logarithmic;
-  const T& operator[](ChartKind kind) const { return kind == ChartKind::Linear ? linear : logarithmic; }
+  const T& operator[](ChartKind kind) const {
+    return kind == ChartKind::Linear ? linear : logarithmic;
+  }
 };
 
 // A text position: row and column, both 1-based.
@@ -39,28 +41,28 @@ constexpr std::uint16_t DottedMask = 0xAAAA;
 // The frame of a chart on one adapter: mode, viewport, title, legend, date axis.
 struct ChartFrameLayout {
   ScreenMode mode;
-  std::optional<int> textRows;        // set after the mode switch (80 columns); none: the mode's grid
-  ByChartKind<PixelRect> viewport;    // corners inclusive
-  bool fillsViewport;                 // with BackgroundColour
+  std::optional<int> textRows;      // set after the mode switch (80 columns); none: the mode's grid
+  ByChartKind<PixelRect> viewport;  // corners inclusive
+  bool fillsViewport;               // with BackgroundColour
   int borderColour;
   ByChartKind<bool> clearsViewportOnOpen;
   bool showsCompanyName;
-  std::optional<int> titleColour;     // none: the mode's default text colour
-  std::optional<int> legendRow;       // none: no legend
+  std::optional<int> titleColour;  // none: the mode's default text colour
+  std::optional<int> legendRow;    // none: no legend
   int dateAxisRow;
   ByChartKind<int> firstLabelColumn;
-  int columnScale;                    // S: the axis spans columns 0..S
-  int monthOffset;                    // month label at col + monthOffset ...
-  int monthLimit;                     // ... while col is below this
-  int monthYearOffset;                // month/yy label at col + monthYearOffset
-  int yearAloneOffset;                // two-digit year alone at col + yearAloneOffset
-  int yearLimit;                      // year labels while col is below this
-  bool endsDateLabelLines;            // not on CGA, whose axis is the last screen row
+  int columnScale;          // S: the axis spans columns 0..S
+  int monthOffset;          // month label at col + monthOffset ...
+  int monthLimit;           // ... while col is below this
+  int monthYearOffset;      // month/yy label at col + monthYearOffset
+  int yearAloneOffset;      // two-digit year alone at col + yearAloneOffset
+  int yearLimit;            // year labels while col is below this
+  bool endsDateLabelLines;  // not on CGA, whose axis is the last screen row
   ByChartKind<int> monthLineColour;
   std::uint16_t monthLineMask;
   int yearLineColour;
   std::uint16_t yearLineMask;
-  bool setsTextRowsOnClose;           // sets 80 x 25 explicitly after the text mode
+  bool setsTextRowsOnClose;  // sets 80 x 25 explicitly after the text mode
 };
 
 // Colours of the five curves, also the colours of the legend items.
@@ -70,10 +72,10 @@ struct CurveColours {
 
 // The linear chart's own values on one adapter: scale labels, grid, curves.
 struct LinearChartLayout {
-  int labelRows;                      // R: text rows spanned by the viewport's height
-  float gridLimit;                    // grid values run at most up to this
+  int labelRows;    // R: text rows spanned by the viewport's height
+  float gridLimit;  // grid values run at most up to this
   int gridColour;
-  bool labelsInPrintForm;             // else the number-to-text form
+  bool labelsInPrintForm;  // else the number-to-text form
   CurveColours curves;
 };
 
@@ -102,7 +104,7 @@ struct LegendItem {
   const char* label;
   int colour;
   std::string GraphSettings::*flag;
-  bool trailingBlanks;                  // five blanks after the key, all but the last item
+  bool trailingBlanks;  // five blanks after the key, all but the last item
 };
 
 inline constexpr std::array<LegendItem, 5> LegendItems = {{

@@ -2,9 +2,9 @@
 // PeriodStart to PeriodEnd, one curve per shown quantity, whatever the scale.
 #pragma once
 
-#include "console/Console.h"
 #include "base/Rounding.h"
 #include "charts/ChartLayouts.h"
+#include "console/Console.h"
 #include "model/ProgramState.h"
 
 namespace wellrun {
@@ -20,8 +20,8 @@ struct CurvePoint {
 // value of row i + 1). pointOf(row) gives a row's CurvePoint; each row is
 // asked once.
 template <typename PointOfRow>
-void DrawCurveSegments(Console& console, const GraphSettings& settings,
-                       const CurveColours& colours, PointOfRow pointOf) {
+void DrawCurveSegments(Console& console, const GraphSettings& settings, const CurveColours& colours,
+                       PointOfRow pointOf) {
   const bool pressure = settings.ShowPressure == "Y";
   const bool gas = settings.ShowGas == "Y";
   const bool oil = settings.ShowOil == "Y";

@@ -2,16 +2,16 @@
 
 #include <string_view>
 
-#include "base/Failure.h"
-#include "formats/NumberReading.h"
 #include "base/Ascii.h"
-#include "charts/AskTimeWindow.h"
+#include "base/Failure.h"
 #include "charts/AskForecastRange.h"
+#include "charts/AskTimeWindow.h"
 #include "charts/DrawLinearChart.h"
 #include "charts/DrawLogChart.h"
+#include "console/Console.h"
+#include "formats/NumberReading.h"
 #include "model/Adapter.h"
 #include "model/ProgramState.h"
-#include "console/Console.h"
 
 namespace wellrun {
 

@@ -2,14 +2,14 @@
 // with its grid and y labels, inside the chart frame.
 #include "charts/DrawLinearChart.h"
 
-#include "formats/NumberText.h"
 #include "base/Rounding.h"
 #include "charts/ChartFrame.h"
 #include "charts/CurveSegments.h"
+#include "charts/ScaleLadder.h"
+#include "console/Console.h"
+#include "formats/NumberText.h"
 #include "model/Adapter.h"
 #include "model/ProgramState.h"
-#include "console/Console.h"
-#include "charts/ScaleLadder.h"
 
 namespace wellrun {
 

@@ -8,10 +8,10 @@
 #include "base/Rounding.h"
 #include "charts/ChartFrame.h"
 #include "charts/CurveSegments.h"
+#include "charts/LogTable.h"
+#include "console/Console.h"
 #include "model/Adapter.h"
 #include "model/ProgramState.h"
-#include "console/Console.h"
-#include "charts/LogTable.h"
 
 namespace wellrun {
 

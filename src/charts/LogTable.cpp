@@ -22,7 +22,8 @@ LogTable::LogTable(const WellTable& table, int firstRow, float lastRow) : first_
   // Room for the rows that can be filled: none past MaxRows, where the
   // filling fails anyway.
   const double last = std::min(std::floor(static_cast<double>(lastRow)), double{MaxRows});
-  if (firstRow >= 1 && last >= firstRow) entries_.reserve(static_cast<std::size_t>(last - firstRow + 1));
+  if (firstRow >= 1 && last >= firstRow)
+    entries_.reserve(static_cast<std::size_t>(last - firstRow + 1));
   for (int row = firstRow; static_cast<float>(row) <= lastRow; ++row) {
     const WellRecord& record = table[row];
     entries_.push_back(Entry{LogOfReading(record.pressure), LogOfReading(record.gas),

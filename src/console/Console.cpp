@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/DateText.h"
 #include "base/Failure.h"
+#include "console/DateText.h"
 #include "formats/NumberText.h"
 
 namespace wellrun {
@@ -46,8 +46,7 @@ void Console::Locate(std::optional<int> row, std::optional<int> col) {
   screen_.Touch();
 }
 
-void Console::SetCursor(bool visible, std::optional<int> firstLine,
-                        std::optional<int> lastLine) {
+void Console::SetCursor(bool visible, std::optional<int> firstLine, std::optional<int> lastLine) {
   Require(!firstLine || (*firstLine >= 0 && *firstLine <= 31));
   Require(!lastLine || (*lastLine >= 0 && *lastLine <= 31));
   screen_.cursor.visible = visible;

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "console/Frontend.h"
-#include "graphics/Graphics.h"
 #include "console/PrintRules.h"
 #include "console/Screen.h"
 #include "formats/TypedAnswer.h"
+#include "graphics/Graphics.h"
 
 namespace wellrun {
 
@@ -33,8 +33,7 @@ class Console : private PrintDevice {
   // screen row, the column on the line (failure 5 otherwise).
   void Locate(std::optional<int> row, std::optional<int> col);
   // Cursor visibility and shape (scan lines 0 to 31).
-  void SetCursor(bool visible, std::optional<int> firstLine = {},
-                 std::optional<int> lastLine = {});
+  void SetCursor(bool visible, std::optional<int> firstLine = {}, std::optional<int> lastLine = {});
   // Foreground 0 to 15, optionally background 0 to 7; they hold until changed.
   void Colour(int foreground, std::optional<int> background = {});
   int Foreground() const { return fg_; }

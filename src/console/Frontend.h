@@ -16,11 +16,11 @@ inline const std::string Enter = "\r";
 inline const std::string Escape = "\x1b";
 inline const std::string Tab = "\t";
 inline const std::string Backspace = "\b";
-inline const std::string Break = "\x03";  // Ctrl+C, the PC's Ctrl+Break
-inline const std::string Up{'\0', 'H'};        // scan code 72
-inline const std::string Down{'\0', 'P'};      // 80
-inline const std::string Left{'\0', 'K'};      // 75
-inline const std::string Right{'\0', 'M'};     // 77
+inline const std::string Break = "\x03";          // Ctrl+C, the PC's Ctrl+Break
+inline const std::string Up{'\0', 'H'};           // scan code 72
+inline const std::string Down{'\0', 'P'};         // 80
+inline const std::string Left{'\0', 'K'};         // 75
+inline const std::string Right{'\0', 'M'};        // 77
 inline const std::string ShiftTab{'\0', '\x0f'};  // 15
 }  // namespace Keys
 

@@ -1,7 +1,7 @@
 #include "console/PrintFileListing.h"
 
-#include "files/DirectoryListing.h"
 #include "base/Failure.h"
+#include "files/DirectoryListing.h"
 
 namespace wellrun {
 

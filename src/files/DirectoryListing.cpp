@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <optional>
 
-#include "files/DirectoryStream.h"
 #include "base/Ascii.h"
 #include "base/Failure.h"
+#include "files/DirectoryStream.h"
 #include "files/HostErrors.h"
 #include "files/HostPath.h"
 #include "files/NamePattern.h"

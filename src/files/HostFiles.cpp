@@ -13,8 +13,8 @@
 #include "files/FileSteps.h"
 #include "files/HostErrors.h"
 #include "files/HostPath.h"
-#include "files/WriteAll.h"
 #include "files/ShortFileName.h"
+#include "files/WriteAll.h"
 
 namespace wellrun {
 
@@ -132,7 +132,8 @@ void ReplaceHostFile(const HostFile& file, std::string_view content) {
 // Adds bytes at the end of whatever the name stands for, in place: for a
 // device or a pipe (a printer) and for a file that other names share.
 void AppendInPlace(const HostFile& file, std::string_view bytes) {
-  FileDescriptor fd(::open(file.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, NewFileMode));
+  FileDescriptor fd(
+      ::open(file.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, NewFileMode));
   if (!fd.IsOpen()) ThrowHostError(errno, file.directory);
 
   // Only a regular file can be flushed or cut back.

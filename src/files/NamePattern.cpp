@@ -9,9 +9,7 @@ namespace {
 constexpr std::size_t MaxBaseLength = 8;
 constexpr std::size_t MaxExtensionLength = 3;
 
-bool IsPatternCharacter(char c) {
-  return c == '*' || c == '?' || IsShortNameCharacter(c);
-}
+bool IsPatternCharacter(char c) { return c == '*' || c == '?' || IsShortNameCharacter(c); }
 
 bool AllPatternCharacters(std::string_view part) {
   for (char c : part) {

@@ -42,17 +42,27 @@ std::optional<ShortName> Split(std::string_view name, bool dropPadding) {
 bool IsShortNameCharacter(char c) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
   switch (c) {
-    case '!': case '#': case '$': case '%': case '&': case '\'': case '(': case ')':
-    case '-': case '@': case '^': case '_': case '`': case '{': case '}': case '~':
-      return true;
-    default:
-      return false;
+    case '!':
+    case '#':
+    case '$':
+    case '%':
+    case '&':
+    case '\'':
+    case '(':
+    case ')':
+    case '-':
+    case '@':
+    case '^':
+    case '_':
+    case '`':
+    case '{':
+    case '}':
+    case '~': return true;
+    default: return false;
   }
 }
 
-std::optional<ShortName> SplitShortName(std::string_view name) {
-  return Split(name, false);
-}
+std::optional<ShortName> SplitShortName(std::string_view name) { return Split(name, false); }
 
 std::string ShortFileName(std::string_view name) {
   const std::optional<ShortName> parts = Split(name, true);

@@ -91,7 +91,8 @@ int ExactDecimal::DigitAt(int power) const {
 }
 
 void ExactDecimal::AppendDigits(std::string& out, int fromPower, int toPower) const {
-  for (int power = fromPower; power >= toPower; --power) out += static_cast<char>('0' + DigitAt(power));
+  for (int power = fromPower; power >= toPower; --power)
+    out += static_cast<char>('0' + DigitAt(power));
 }
 
 void ExactDecimal::RoundAtPower(int lowest) {

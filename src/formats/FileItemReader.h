@@ -1,4 +1,5 @@
-// Reading the items of a text file of records in one pass over its bytes: quoted and plain text items, number items, end of file.
+// Reading the items of a text file of records in one pass over its bytes: quoted and plain text
+// items, number items, end of file.
 #pragma once
 
 #include <cstddef>

@@ -51,8 +51,8 @@ constexpr int KeptDigits = 800;
 constexpr int ExponentLimit = 100000;
 
 constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 double WholeNumber(Scanner& s, int radix, bool& any) {
   double value = 0;
@@ -114,10 +114,10 @@ double DecimalNumber(Scanner& s, bool& any) {
   // reading of a file of records takes this way.
   if (count <= 15 && exponent >= -22 && exponent <= 22) {
     std::uint64_t mantissa = 0;
-    for (int i = 0; i < count; ++i) mantissa = mantissa * 10 + static_cast<unsigned>(digits[i] - '0');
+    for (int i = 0; i < count; ++i)
+      mantissa = mantissa * 10 + static_cast<unsigned>(digits[i] - '0');
     const double whole = static_cast<double>(mantissa);
-    return exponent >= 0 ? whole * ExactPowersOfTen[exponent]
-                         : whole / ExactPowersOfTen[-exponent];
+    return exponent >= 0 ? whole * ExactPowersOfTen[exponent] : whole / ExactPowersOfTen[-exponent];
   }
   if (dropped) {
     digits[count++] = '1';
@@ -176,7 +176,8 @@ bool ScanPlainNumber(std::string_view text, std::size_t start, NumberScan& resul
 
 NumberScan ScanNumber(std::string_view text, std::size_t from) {
   std::size_t start = from;
-  while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\n')) {
+  while (start < text.size() &&
+         (text[start] == ' ' || text[start] == '\t' || text[start] == '\n')) {
     ++start;
   }
   NumberScan result;

@@ -1,12 +1,11 @@
 #include "formats/NumberText.h"
 
-#include "formats/ExactDecimal.h"
-
 #include <bit>
 #include <cmath>
 
-namespace wellrun {
+#include "formats/ExactDecimal.h"
 
+namespace wellrun {
 
 void AppendExponent(std::string& out, char letter, int exponent) {
   out += letter;

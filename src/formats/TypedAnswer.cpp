@@ -63,7 +63,7 @@ std::optional<std::vector<TypedItem>> ParseTypedItems(std::string_view line,
       items.emplace_back(*number);
     }
     const bool last = i + 1 == kinds.size();
-    const bool comma = pos < line.size();  // items end only at a "," or the end
+    const bool comma = pos < line.size();    // items end only at a "," or the end
     if (comma == last) return std::nullopt;  // more items than asked, or fewer
     ++pos;
   }

@@ -38,10 +38,22 @@ void Failure5() { throw Failure{FailureCode::IllegalFunctionCall}; }
 void Graphics::SetMode(ScreenMode mode) {
   mode_ = mode;
   switch (mode) {
-    case ScreenMode::Text: width_ = 0; height_ = 0; break;
-    case ScreenMode::Cga: width_ = 320; height_ = 200; break;
-    case ScreenMode::Ega: width_ = 640; height_ = 350; break;
-    case ScreenMode::Vga: width_ = 640; height_ = 480; break;
+    case ScreenMode::Text:
+      width_ = 0;
+      height_ = 0;
+      break;
+    case ScreenMode::Cga:
+      width_ = 320;
+      height_ = 200;
+      break;
+    case ScreenMode::Ega:
+      width_ = 640;
+      height_ = 350;
+      break;
+    case ScreenMode::Vga:
+      width_ = 640;
+      height_ = 480;
+      break;
   }
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
   viewport_.reset();
@@ -117,8 +129,8 @@ void Graphics::Line(float x1, float y1, float x2, float y2, int colour, std::uin
   if (step.Straight()) {
     // Grid and date lines: a fixed stride through the frame, no minor steps.
     const std::ptrdiff_t stride = step.StepX() + step.StepY() * static_cast<std::ptrdiff_t>(width);
-    std::ptrdiff_t index = static_cast<std::ptrdiff_t>(step.Y()) * static_cast<std::ptrdiff_t>(width) +
-                           step.X();
+    std::ptrdiff_t index =
+        static_cast<std::ptrdiff_t>(step.Y()) * static_cast<std::ptrdiff_t>(width) + step.X();
     int phase = step.Phase();
     for (int left = step.Remaining(); left > 0; --left, index += stride) {
       if (MaskBit(mask, phase)) pixels_[static_cast<std::size_t>(index)] = c;
@@ -127,7 +139,8 @@ void Graphics::Line(float x1, float y1, float x2, float y2, int colour, std::uin
   } else {
     for (; !step.Done(); step.Advance()) {
       if (MaskBit(mask, step.Phase())) {
-        pixels_[static_cast<std::size_t>(step.Y()) * width + static_cast<std::size_t>(step.X())] = c;
+        pixels_[static_cast<std::size_t>(step.Y()) * width + static_cast<std::size_t>(step.X())] =
+            c;
       }
     }
   }

@@ -25,9 +25,9 @@ class Graphics {
   ScreenMode Mode() const { return mode_; }
   bool IsGraphics() const { return mode_ != ScreenMode::Text; }
 
-  int Width() const { return width_; }    // pixels
+  int Width() const { return width_; }  // pixels
   int Height() const { return height_; }
-  int MaxColour() const;                   // 3 or 15
+  int MaxColour() const;  // 3 or 15
   // The mode's palette: 4 entries for CGA, 16 for EGA and VGA.
   const std::vector<Rgb>& Palette() const;
 

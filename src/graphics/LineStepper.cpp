@@ -147,9 +147,8 @@ LineStepper::LineStepper(double x0, double y0, double x1, double y1, const Pixel
     floor_ = static_cast<int>(c0);
     minor_ = floor_;
     const double originalStart = majorIsX_ ? startX : startY;
-    phase_ = originalStart == static_cast<double>(m0)
-                 ? 0
-                 : PhaseFrom(originalStart, major_, majorStep_);
+    phase_ =
+        originalStart == static_cast<double>(m0) ? 0 : PhaseFrom(originalStart, major_, majorStep_);
     return;
   }
 

@@ -79,8 +79,8 @@ class LineStepper {
   int floor_ = 0;
   int minorStep_ = 1;
   int minor_ = 0;
-  std::int64_t run_ = 1;    // major distance between the ends (at least 1)
-  std::int64_t rise_ = 0;   // minor distance between the ends
+  std::int64_t run_ = 1;   // major distance between the ends (at least 1)
+  std::int64_t rise_ = 0;  // minor distance between the ends
   std::int64_t remainder_ = 0;
 };
 

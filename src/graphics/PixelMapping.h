@@ -35,9 +35,9 @@ struct WorldWindow {
 //   bottom - (y - y1) * (bottom - top) / (y2 - y1)
 // multiplying before dividing, so that for world values of ordinary size a
 // point that falls exactly on a pixel or exactly half-way between two pixels
-// is computed exactly, whatever the size of the window. Without a window a coordinate is a pixel offset from the
-// viewport's top-left corner. An infinite coordinate is taken as the largest
-// finite single-precision value; NaN stays NaN (and draws nothing).
+// is computed exactly, whatever the size of the window. Without a window a coordinate is a pixel
+// offset from the viewport's top-left corner. An infinite coordinate is taken as the largest finite
+// single-precision value; NaN stays NaN (and draws nothing).
 class PixelMapping {
  public:
   explicit PixelMapping(const PixelRect& viewport);

@@ -1,8 +1,8 @@
 #include "model/Calendar.h"
 
 #include "formats/NumberReading.h"
-#include "model/DateParts.h"
 #include "formats/NumberText.h"
+#include "model/DateParts.h"
 
 namespace wellrun {
 

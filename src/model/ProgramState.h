@@ -11,8 +11,8 @@ namespace wellrun {
 // The three settings kept in WELLRUN.CNF.
 struct Configuration {
   std::string CompanyName = "PLEASE CONFIGURE THE PROGRAM";
-  std::string WellPath;     // empty, or ending in "\"
-  float GraphicsCard = 1;   // 1 CGA, 2 EGA, 3 VGA; any other value kept as typed
+  std::string WellPath;    // empty, or ending in "\"
+  float GraphicsCard = 1;  // 1 CGA, 2 EGA, 3 VGA; any other value kept as typed
 };
 
 // How charts are drawn, kept for the whole run and never saved.

@@ -1,7 +1,7 @@
 #include "reports/ListWell.h"
 
-#include "formats/PrintUsing.h"
 #include "console/Printout.h"
+#include "formats/PrintUsing.h"
 
 namespace wellrun {
 
@@ -18,10 +18,20 @@ struct ListingColumns {
 };
 
 constexpr ListingColumns ScreenColumns{
-    17, 29, 40, 54, 69, 70,
+    17,
+    29,
+    40,
+    54,
+    69,
+    70,
     "DATE           PRESSURE            GAS         OIL         WATER            GOR"};
 constexpr ListingColumns PrinterColumns{
-    17, 29, 41, 53, 65, 66,
+    17,
+    29,
+    41,
+    53,
+    65,
+    66,
     "DATE           PRESSURE            GAS          OIL       WATER         GOR"};
 
 struct Totals {

@@ -2,8 +2,8 @@
 // the graphics card, read at start-up and saved from the configuration screen.
 #include "shell/ConfigurationFile.h"
 
-#include "formats/FileItemReader.h"
 #include "files/HostFiles.h"
+#include "formats/FileItemReader.h"
 #include "formats/RecordWriter.h"
 #include "model/ProgramState.h"
 

@@ -2,12 +2,12 @@
 // and saves it, re-reads it or starts over.
 #include "shell/ConfigurationScreen.h"
 
-#include "formats/NumberReading.h"
 #include "base/Ascii.h"
-#include "model/Adapter.h"
-#include "shell/ConfigurationFile.h"
-#include "model/ProgramState.h"
 #include "console/Console.h"
+#include "formats/NumberReading.h"
+#include "model/Adapter.h"
+#include "model/ProgramState.h"
+#include "shell/ConfigurationFile.h"
 
 namespace wellrun {
 
@@ -103,8 +103,8 @@ void ConfigurationScreen(Console& console, ProgramState& state) {
     for (;;) {
       console.Colour(13);
       console.EndLine();
-      const std::string answer = UpperCase(console.InputText(
-          "<M> for Mistake, <S> to Save new data, or <E> to Exit    ", false));
+      const std::string answer = UpperCase(
+          console.InputText("<M> for Mistake, <S> to Save new data, or <E> to Exit    ", false));
       if (answer == "M") break;
       if (answer == "S") {
         SaveConfiguration(state);

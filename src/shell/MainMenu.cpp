@@ -1,15 +1,15 @@
 #include "shell/MainMenu.h"
 
 #include "base/Failure.h"
+#include "charts/DrawCurve.h"
+#include "console/Console.h"
+#include "model/ProgramState.h"
+#include "reports/ListWell.h"
 #include "shell/ConfigurationScreen.h"
-#include "welldata/PickWell.h"
-#include "welldata/LoadWell.h"
 #include "welldata/CreateWell.h"
 #include "welldata/EnterData.h"
-#include "charts/DrawCurve.h"
-#include "model/ProgramState.h"
-#include "console/Console.h"
-#include "reports/ListWell.h"
+#include "welldata/LoadWell.h"
+#include "welldata/PickWell.h"
 
 namespace wellrun {
 

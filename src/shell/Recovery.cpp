@@ -1,8 +1,8 @@
 #include "shell/Recovery.h"
 
 #include "base/Failure.h"
-#include "model/ProgramState.h"
 #include "console/Console.h"
+#include "model/ProgramState.h"
 
 namespace wellrun {
 

@@ -1,12 +1,12 @@
 #include "shell/StartProgram.h"
 
 #include "base/Failure.h"
-#include "shell/MainMenu.h"
-#include "shell/Recovery.h"
+#include "console/Console.h"
+#include "model/ProgramState.h"
 #include "shell/ConfigurationFile.h"
 #include "shell/ConfigurationScreen.h"
-#include "model/ProgramState.h"
-#include "console/Console.h"
+#include "shell/MainMenu.h"
+#include "shell/Recovery.h"
 
 namespace wellrun {
 

@@ -7,17 +7,14 @@
 namespace wellrun {
 namespace {
 
-bool IsPlainBlank(const Cell& cell) {
-  return IsBlankCharacter(cell.ch) && cell.bg == 0;
-}
+bool IsPlainBlank(const Cell& cell) { return IsBlankCharacter(cell.ch) && cell.bg == 0; }
 
 // SGR parameters for one colour; foreground 30-37/90-97, background 40-47/100-107.
 std::string ColourParameters(int pc, ColourDepth depth, bool foreground) {
   const TerminalColour colour = TerminalColourFor(pc, depth, foreground);
   const int base = foreground ? 30 : 40;
   switch (depth) {
-    case ColourDepth::Mono:
-      return {};
+    case ColourDepth::Mono: return {};
     case ColourDepth::Eight:
       if (!foreground) return std::to_string(base + colour.index);
       return std::to_string(base + colour.index) + (colour.bold ? ";1" : ";22");

@@ -29,7 +29,8 @@ std::string DecodeFunctionKey(std::uint32_t code) {
     case KEY_F(12): return Extended(134);
     default: break;
   }
-  if (code >= static_cast<std::uint32_t>(KEY_F(1)) && code <= static_cast<std::uint32_t>(KEY_F(10))) {
+  if (code >= static_cast<std::uint32_t>(KEY_F(1)) &&
+      code <= static_cast<std::uint32_t>(KEY_F(10))) {
     return Extended(59 + static_cast<int>(code - static_cast<std::uint32_t>(KEY_F(1))));
   }
   return {};
@@ -47,10 +48,10 @@ std::string DecodeEscapeSequence(std::string_view rest) {
     static constexpr struct {
       std::string_view number;
       int scan;
-    } Tilde[] = {{"1", 71},  {"7", 71},  {"4", 79},  {"8", 79},  {"2", 82},  {"3", 83},
-                  {"5", 73},  {"6", 81},  {"11", 59}, {"12", 60}, {"13", 61}, {"14", 62},
-                  {"15", 63}, {"17", 64}, {"18", 65}, {"19", 66}, {"20", 67}, {"21", 68},
-                  {"23", 133}, {"24", 134}};
+    } Tilde[] = {{"1", 71},  {"7", 71},  {"4", 79},  {"8", 79},   {"2", 82},
+                 {"3", 83},  {"5", 73},  {"6", 81},  {"11", 59},  {"12", 60},
+                 {"13", 61}, {"14", 62}, {"15", 63}, {"17", 64},  {"18", 65},
+                 {"19", 66}, {"20", 67}, {"21", 68}, {"23", 133}, {"24", 134}};
     for (const auto& key : Tilde) {
       if (parameters == key.number) return Extended(key.scan);
     }
@@ -84,13 +85,15 @@ EscapeProgress ScanEscapeSequence(std::string_view rest) {
     const auto last = static_cast<unsigned char>(rest.back());
     const bool parameterOrIntermediate = last >= 0x20 && last <= 0x3F;
     return parameterOrIntermediate && rest.size() < MaxControlLength ? EscapeProgress::NeedMore
-                                                                : EscapeProgress::Complete;
+                                                                     : EscapeProgress::Complete;
   }
-  if (introducer == 'O') return rest.size() >= 2 ? EscapeProgress::Complete : EscapeProgress::NeedMore;
+  if (introducer == 'O')
+    return rest.size() >= 2 ? EscapeProgress::Complete : EscapeProgress::NeedMore;
   if (introducer == '_' || introducer == 'P' || introducer == ']' || introducer == '^' ||
       introducer == 'X') {
     const bool ended = rest.size() > 1 && (rest.ends_with("\x1b\\") || rest.back() == '\x07');
-    return ended || rest.size() >= MaxStringLength ? EscapeProgress::Complete : EscapeProgress::NeedMore;
+    return ended || rest.size() >= MaxStringLength ? EscapeProgress::Complete
+                                                   : EscapeProgress::NeedMore;
   }
   return EscapeProgress::Complete;
 }

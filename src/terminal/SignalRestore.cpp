@@ -13,7 +13,7 @@ namespace wellrun {
 namespace {
 
 constexpr std::array<int, 9> RestoredSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL,
-                                         SIGTERM, SIGHUP,  SIGINT, SIGQUIT};
+                                                SIGTERM, SIGHUP,  SIGINT, SIGQUIT};
 
 // Everything the handler needs, set up beforehand: it may not allocate.
 struct RestoreState {

@@ -4,8 +4,9 @@
 // restores the keyboard modes, then lets the signal take its usual course.
 #pragma once
 
-#include <string_view>
 #include <termios.h>
+
+#include <string_view>
 
 namespace wellrun {
 

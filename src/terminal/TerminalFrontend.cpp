@@ -14,16 +14,16 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "files/WriteAll.h"
 #include "graphics/Graphics.h"
 #include "graphics/PngEncoder.h"
-#include "files/WriteAll.h"
 #include "terminal/CapabilityProbe.h"
-#include "terminal/pictures/Cp437.h"
-#include "terminal/pictures/ImageFit.h"
 #include "terminal/KeptScreen.h"
 #include "terminal/KeyDecoder.h"
-#include "terminal/pictures/KittyImage.h"
 #include "terminal/SignalRestore.h"
+#include "terminal/pictures/Cp437.h"
+#include "terminal/pictures/ImageFit.h"
+#include "terminal/pictures/KittyImage.h"
 #include "terminal/pictures/SixelImage.h"
 
 // term.h defines macros for every terminal capability; these two collide.
@@ -107,8 +107,8 @@ TerminalFrontend::TerminalFrontend(TerminalOptions options) : options_(std::move
   const char* termVariable = std::getenv("TERM");
   const std::string term =
       !options_.terminalType.empty() ? options_.terminalType : (termVariable ? termVariable : "");
-  const bool multiplexer = options_.insideMultiplexer.value_or(
-      InsideMultiplexer(term, Set("TMUX"), Set("STY")));
+  const bool multiplexer =
+      options_.insideMultiplexer.value_or(InsideMultiplexer(term, Set("TMUX"), Set("STY")));
   std::string typedAhead;
   if (options_.probeMs > 0 && WorthAsking(term, multiplexer) && isatty(outFd) && haveShellModes_) {
     std::fflush(options_.out);
@@ -165,7 +165,8 @@ TerminalFrontend::~TerminalFrontend() { Close(false); }
 std::string TerminalFrontend::ResetBytes() const {
   const std::string picture =
       protocol_ == PixelProtocol::Kitty ? KittyDeleteImage(KittyImageId) : std::string{};
-  return picture + Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
+  return picture + Capability("sgr0") + Capability("cnorm") + Capability("rmkx") +
+         Capability("rmcup");
 }
 
 void TerminalFrontend::Close(bool keepLastScreen) {
@@ -367,9 +368,8 @@ void TerminalFrontend::DrawCells(const std::vector<GlyphCell>& cells, int cols, 
   std::vector<cchar_t>& line = RowBuffer(shown);
   for (int row = 0; row < std::min(rows, LINES); ++row) {
     for (int col = 0; col < shown; ++col) {
-      const GlyphCell& cell =
-          cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols) +
-                static_cast<std::size_t>(col)];
+      const GlyphCell& cell = cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols) +
+                                    static_cast<std::size_t>(col)];
       const CellStyle style = StyleFor(cell.fg, cell.bg);
       SetCell(line[static_cast<std::size_t>(col)], cell.glyph, style.attrs, style.pair);
     }

@@ -19,11 +19,11 @@
 
 #include "console/Frontend.h"
 #include "console/Screen.h"
-#include "terminal/pictures/CellRendering.h"
-#include "terminal/pictures/PcColours.h"
-#include "terminal/pictures/PaletteImage.h"
 #include "terminal/PixelProtocol.h"
 #include "terminal/TerminalReplies.h"
+#include "terminal/pictures/CellRendering.h"
+#include "terminal/pictures/PaletteImage.h"
+#include "terminal/pictures/PcColours.h"
 
 struct screen;  // the curses library's SCREEN
 

@@ -16,8 +16,8 @@ struct TerminalAbilities {
   bool sixel = false;          // the device attributes list sixel graphics (4)
   int sixelMaxWidth = 0;       // the sixel geometry, in pixels
   int sixelMaxHeight = 0;
-  int colourRegisters = 0;     // sixel colour registers
-  int cellWidth = 0;           // one character cell, in pixels
+  int colourRegisters = 0;  // sixel colour registers
+  int cellWidth = 0;        // one character cell, in pixels
   int cellHeight = 0;
   bool operator==(const TerminalAbilities&) const = default;
 };

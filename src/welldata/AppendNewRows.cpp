@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "files/HostFiles.h"
 #include "base/Rounding.h"
-#include "model/ProgramState.h"
 #include "console/Console.h"
+#include "files/HostFiles.h"
+#include "model/ProgramState.h"
 #include "model/WellFile.h"
 
 namespace wellrun {

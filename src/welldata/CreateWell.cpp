@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "files/HostFiles.h"
 #include "base/Ascii.h"
-#include "welldata/EnterData.h"
-#include "model/ProgramState.h"
 #include "console/Console.h"
+#include "files/HostFiles.h"
+#include "model/ProgramState.h"
 #include "model/WellFile.h"
+#include "welldata/EnterData.h"
 
 namespace wellrun {
 
@@ -52,8 +52,8 @@ void CreateWell(Console& console, ProgramState& state) {
     console.Colour(13);
     console.EndLine();
     console.EndLine();
-    const std::string answer = UpperCase(
-        console.InputText("<M> for Mistake, <C> to Continue, or <E> to Exit    ", false));
+    const std::string answer =
+        UpperCase(console.InputText("<M> for Mistake, <C> to Continue, or <E> to Exit    ", false));
     if (answer == "M") continue;
     if (answer != "C") return;  // E, or any other answer
     break;

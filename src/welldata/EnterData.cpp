@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "base/Rounding.h"
 #include "base/Ascii.h"
-#include "model/Calendar.h"
-#include "welldata/AppendNewRows.h"
-#include "model/ProgramState.h"
+#include "base/Rounding.h"
 #include "console/Console.h"
+#include "model/Calendar.h"
+#include "model/ProgramState.h"
+#include "welldata/AppendNewRows.h"
 
 namespace wellrun {
 
@@ -121,8 +121,8 @@ void EnterData(Console& console, ProgramState& state) {
   if (DateMode != "M") {
     do {
       console.EndLine();
-      RateMode = UpperCase(
-          console.InputText("D = Daily Rates            M = Monthly Rates     ", false));
+      RateMode =
+          UpperCase(console.InputText("D = Daily Rates            M = Monthly Rates     ", false));
       console.PrintLine(RateMode);
     } while (RateMode != "D" && RateMode != "M");
   }
@@ -162,7 +162,8 @@ void EnterData(Console& console, ProgramState& state) {
   // Saving and taking into use are two independent answers.
   console.Cls();
   console.Colour(11);
-  if (IsYes(console.InputText("Would you like to save new data (Y or N)"))) AppendNewRows(console, state);
+  if (IsYes(console.InputText("Would you like to save new data (Y or N)")))
+    AppendNewRows(console, state);
   console.EndLine();
   console.EndLine();
   if (IsYes(console.InputText("Would you like to use new data now (Y or N)"))) TakeIntoUse(state);

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "console/Console.h"
 #include "files/HostFiles.h"
 #include "model/ProgramState.h"
-#include "console/Console.h"
 #include "model/WellFile.h"
 
 namespace wellrun {

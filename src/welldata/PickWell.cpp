@@ -2,10 +2,10 @@
 // it in steps of one entry, and the name read back off the screen cells.
 #include "welldata/PickWell.h"
 
-#include "console/PrintFileListing.h"
 #include "base/Failure.h"
-#include "model/ProgramState.h"
 #include "console/Console.h"
+#include "console/PrintFileListing.h"
+#include "model/ProgramState.h"
 
 namespace wellrun {
 

@@ -51,9 +51,12 @@ TEST(ChartFrame, ModeViewportBorderAndFillPerAdapter) {
       EXPECT_EQ(chart.text.Rows(), c.textRows);
       EXPECT_EQ(chart.Viewport(), c.viewport);
       const PixelRect& v = c.viewport;
-      for (const auto& [x, y] : {std::pair{v.left - 1, v.top - 1}, {v.right + 1, v.top - 1},
-                                 {v.left - 1, v.bottom + 1}, {v.right + 1, v.bottom + 1},
-                                 {(v.left + v.right) / 2, v.bottom + 1}, {v.left - 1, 100}}) {
+      for (const auto& [x, y] : {std::pair{v.left - 1, v.top - 1},
+                                 {v.right + 1, v.top - 1},
+                                 {v.left - 1, v.bottom + 1},
+                                 {v.right + 1, v.bottom + 1},
+                                 {(v.left + v.right) / 2, v.bottom + 1},
+                                 {v.left - 1, 100}}) {
         EXPECT_EQ(chart.Pixel(x, y), c.border) << x << "," << y;
       }
       // CGA charts are not filled; EGA and VGA take the background colour.
@@ -165,8 +168,8 @@ TEST(ChartFrame, LegendShowsTheDateAndTheKeysOfShownCurves) {
       EXPECT_EQ(RowTrimmed(chart.text, row), expected);
       EXPECT_EQ(chart.text.At(row, 1).fg, 15);
       if (c.flags[0] == 'Y') {
-        EXPECT_EQ(chart.text.At(row, 20).fg, 14);   // "Pressure "
-        EXPECT_EQ(chart.text.At(row, 29).fg, 14);   // its key
+        EXPECT_EQ(chart.text.At(row, 20).fg, 14);  // "Pressure "
+        EXPECT_EQ(chart.text.At(row, 29).fg, 14);  // its key
         EXPECT_EQ(chart.text.At(row, 36).fg, c.flags[1] == 'Y' ? 11 : 10);
       }
     }
@@ -241,13 +244,13 @@ TEST(ChartFrame, DateAxisLinesAndLabels) {
     const int month = chart.PixelX(4);
     const int year = chart.PixelX(35);
     for (int y = chart.Viewport().top; y <= chart.Viewport().bottom; ++y) {
-      const bool monthPixel = std::string(c.monthlyLines) == "Y" &&
-                              VerticalMaskSets(chart, layout.monthLineMask, y);
+      const bool monthPixel =
+          std::string(c.monthlyLines) == "Y" && VerticalMaskSets(chart, layout.monthLineMask, y);
       EXPECT_EQ(chart.Pixel(month, y), monthPixel ? monthColour : fill) << y;
       // The year line is drawn over the month line of the same row.
       const int expectedYear = VerticalMaskSets(chart, layout.yearLineMask, y) ? yearColour
-                               : monthPixel ? monthColour
-                                            : fill;
+                               : monthPixel                                    ? monthColour
+                                                                               : fill;
       ASSERT_EQ(chart.Pixel(year, y), expectedYear) << y;
     }
     // Nothing else crosses the viewport.
@@ -270,7 +273,9 @@ TEST(ChartFrame, AMonthYearLabelThatDoesNotFitStartsANewRow) {
   const Case cases[] = {
       {Adapter::Ega, 42, "1/89"},
       {Adapter::Vga, 58, "1/89"},
-      {Adapter::Cga, 25, "1/89" "12/88"},
+      {Adapter::Cga, 25,
+       "1/89"
+       "12/88"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c.adapter));
@@ -294,8 +299,7 @@ TEST(ChartFrame, MonthlyDataOneLinePerRowAndOneCharacterMonths) {
   const int bottom = chart.Viewport().bottom;
   for (int row = 2; row <= 12; ++row) {
     // Month line colour 7 (mask &H8888 sets the bottom pixel), year line 15 in January.
-    EXPECT_EQ(chart.Pixel(chart.PixelX(static_cast<float>(row)), bottom), row == 4 ? 15 : 7)
-        << row;
+    EXPECT_EQ(chart.Pixel(chart.PixelX(static_cast<float>(row)), bottom), row == 4 ? 15 : 7) << row;
   }
 }
 

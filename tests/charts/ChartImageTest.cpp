@@ -3,13 +3,12 @@
 // that cannot be written does not stop the chart.
 #include <gtest/gtest.h>
 #include <png.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "support/ChartFixture.h"
 #include "graphics/PngEncoder.h"
+#include "support/ChartFixture.h"
 #include "support/GraphicsFixtures.h"
 #include "support/PngDecoder.h"
 #include "support/ScratchDirectory.h"
@@ -44,7 +43,8 @@ TEST(ChartImage, EveryChartIsKeptWithTheAdaptersSizeAndPalette) {
         r.water = 20.0F + static_cast<float>(row);
       }
       state.GraphSettings.AxisEnd = 120;
-      for (int row = 91; row <= 120; ++row) state.WellTable[row].date = DailyDates(1988, 2, 13, 30)[static_cast<std::size_t>(row - 91)];
+      for (int row = 91; row <= 120; ++row)
+        state.WellTable[row].date = DailyDates(1988, 2, 13, 30)[static_cast<std::size_t>(row - 91)];
       const DrawnChart chart = DrawChart(kind, c.adapter, state);
       const DecodedPng image = DecodePng(chart.image);
       ASSERT_TRUE(image.ok);
@@ -69,7 +69,9 @@ TEST(ChartImage, AnImageThatCannotBeWrittenDoesNotStopTheChart) {
   std::filesystem::create_directory(ChartImageFileName);  // the name is taken by a directory
   run.state = LoadedWell(DailyDates(1988, 3, 1, 20), {"", 10, 100, 10, 1});
   int graphicsFrames = 0;
-  run.keys.onPresent = [&](const Screen&, const Graphics* graphics) { graphicsFrames += graphics != nullptr; };
+  run.keys.onPresent = [&](const Screen&, const Graphics* graphics) {
+    graphicsFrames += graphics != nullptr;
+  };
   run.keys.Type("x");
   DrawLogChart(run.console, run.state, Adapter::Vga);
   EXPECT_EQ(graphicsFrames, 1);
@@ -126,8 +128,8 @@ TEST(ChartImage, ReadOnlyDirectoryGivesPermissionDeniedAndKeepsTheOldImage) {
   if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only directories";
   ScratchDirectory dir;
   dir.Write("WELLRUN.PNG", "an older chart");
-  std::filesystem::permissions(dir.Host(), std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      dir.Host(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   EXPECT_EQ(WriteChartImage(dir.Host() + "WELLRUN.PNG", DrawnSurface(ScreenMode::Vga)), 70);
   EXPECT_EQ(dir.Read("WELLRUN.PNG"), "an older chart");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"WELLRUN.PNG"});

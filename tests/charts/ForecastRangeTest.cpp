@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/Failure.h"
-#include "support/FailureCodeOf.h"
-#include "charts/AskTimeWindow.h"
 #include "charts/AskForecastRange.h"
+#include "charts/AskTimeWindow.h"
+#include "support/FailureCodeOf.h"
 #include "support/Scenario.h"
 #include "support/WellFixtures.h"
 #include "support/WellState.h"
@@ -80,8 +80,8 @@ TEST(AskTimeWindow, TypedDatesPickTheRows) {
     std::string start, finish;
     float periodStart, periodEnd;
   } cases[] = {
-      {"3/1988", "4/1988", 5, 6},        {"1/01/1988", "01/01/1988", 1, 2},
-      {"01/01/1988", "9/1999", 2, 5},    {"", "", 2, 5},
+      {"3/1988", "4/1988", 5, 6},     {"1/01/1988", "01/01/1988", 1, 2},
+      {"01/01/1988", "9/1999", 2, 5}, {"", "", 2, 5},
       {"4/1988", "2/1988", 6, 3},
   };
   for (const Case& c : cases) {
@@ -112,12 +112,9 @@ TEST(AskForecastRange, PercentageScreenAndAnswersAskedAgain) {
   }
   ASSERT_FALSE(asked.empty());
   const std::string rows[] = {
-      "",
-      "Would you like to increase the graph range for forcasting (Y or N)? y",
-      "",
-      "Enter the percentage of the length of the lines in relation to the entire graph:",
-      "",
-      "(1 thru 100) ?"};
+      "", "Would you like to increase the graph range for forcasting (Y or N)? y",
+      "", "Enter the percentage of the length of the lines in relation to the entire graph:",
+      "", "(1 thru 100) ?"};
   for (int row = 1; row <= 6; ++row) EXPECT_EQ(RowTrimmed(*asked[0], row), rows[row - 1]) << row;
   // One prompt per answer: after abc the line input itself says "Redo from
   // start" and asks again, without the lines before the prompt.
@@ -134,7 +131,8 @@ TEST(AskForecastRange, AnswerAndPercentage) {
     std::vector<std::string_view> answers;
     float axisEnd;
   } cases[] = {
-      {{""}, 10}, {{"n"}, 10}, {{"yes"}, 10}, {{"y", "100"}, 10}, {{"Y", "50"}, 20}, {{"y", "1"}, 1000},
+      {{""}, 10},         {{"n"}, 10},       {{"yes"}, 10},
+      {{"y", "100"}, 10}, {{"Y", "50"}, 20}, {{"y", "1"}, 1000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answers.size() > 1 ? c.answers[1] : c.answers[0]);
@@ -172,9 +170,10 @@ TEST(AskForecastRange, LoadedRowsKeepTheirDates) {
   Scenario run;
   Forecast(run, WellOfDates({"1/1990", "2/1990", "7/1990", "8/1990"}), 1, 2, {"y", "25"});
   EXPECT_EQ(run.state.GraphSettings.AxisEnd, 8);
-  const char* expected[] = {"1/1990", "2/1990", "7/1990", "8/1990", "9/1990",
+  const char* expected[] = {"1/1990",  "2/1990",  "7/1990",  "8/1990", "9/1990",
                             "10/1990", "11/1990", "12/1990", ""};
-  for (int row = 1; row <= 9; ++row) EXPECT_EQ(run.state.WellTable[row].date, expected[row - 1]) << row;
+  for (int row = 1; row <= 9; ++row)
+    EXPECT_EQ(run.state.WellTable[row].date, expected[row - 1]) << row;
 }
 
 // The step is chosen by the length of the date of row PeriodEnd: fewer than

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 
+#include "charts/ScaleLadder.h"
 #include "formats/NumberText.h"
 #include "support/ChartFixture.h"
-#include "charts/ScaleLadder.h"
 
 namespace wellrun::testing {
 namespace {
@@ -18,11 +18,11 @@ TEST(ScaleLadder, GridStepAtTheBoundsOfEachRange) {
     float maxReading, gridStep;
   } cases[] = {
       {0, 1},  // all readings 0: charted with the lowest step instead of failing
-      {0.5F, 1},       {1, 1},          {10, 1},         {10.05F, 2.5F},  {25, 2.5F},
-      {25.01F, 5},     {95, 10},        {100, 10},       {100.01F, 25},   {500, 50},
-      {1000, 100},     {2500, 250},     {2500.5F, 500},  {5000, 500},     {10000, 1000},
-      {25000, 2500},   {50000, 5000},   {100000, 10000}, {100000.5F, 25000},
-      {150000, 25000}, {1e30F, 25000},
+      {0.5F, 1},      {1, 1},        {10, 1},         {10.05F, 2.5F},     {25, 2.5F},
+      {25.01F, 5},    {95, 10},      {100, 10},       {100.01F, 25},      {500, 50},
+      {1000, 100},    {2500, 250},   {2500.5F, 500},  {5000, 500},        {10000, 1000},
+      {25000, 2500},  {50000, 5000}, {100000, 10000}, {100000.5F, 25000}, {150000, 25000},
+      {1e30F, 25000},
   };
   for (const auto& c : cases) EXPECT_EQ(GridStep(c.maxReading), c.gridStep) << c.maxReading;
 }
@@ -44,7 +44,8 @@ std::vector<int> FullGridRows(const DrawnChart& chart, int gridColour) {
   const int from = 9 * 8;
   for (int y = chart.Viewport().top; y <= chart.Viewport().bottom; ++y) {
     bool full = true;
-    for (int x = from; x <= chart.Viewport().right && full; ++x) full = chart.Pixel(x, y) == gridColour;
+    for (int x = from; x <= chart.Viewport().right && full; ++x)
+      full = chart.Pixel(x, y) == gridColour;
     if (full) rows.push_back(y);
   }
   return rows;
@@ -85,8 +86,7 @@ TEST(LinearChart, GridAndLabelsForMaxReading95) {
     for (std::size_t k = 0; k < c.labelRows.size(); ++k) {
       const std::string text = LabelText(c.adapter, 10.0F * static_cast<float>(k + 1));
       const int row = c.labelRows[k];
-      EXPECT_EQ(RowTrimmed(chart.text, row), text.substr(0, text.find_last_not_of(' ') + 1))
-          << row;
+      EXPECT_EQ(RowTrimmed(chart.text, row), text.substr(0, text.find_last_not_of(' ') + 1)) << row;
       EXPECT_EQ(chart.text.At(row, 2).fg, labelColour) << row;
     }
     // No label for 0 and none above 100: every other row left of the viewport is empty.
@@ -222,10 +222,10 @@ TEST(LinearChart, CurvesLeavingTheWindowAreClippedAtItsEdges) {
   s.LineStyle = 2;
   const DrawnChart chart = DrawChart(ChartKind::Linear, Adapter::Ega, state);
   const PixelRect& v = chart.Viewport();
-  EXPECT_GT(chart.CountInRow(v.top, 12), 0);      // GOR reaches the top edge
-  EXPECT_GT(chart.CountInRow(v.bottom, 14), 0);   // pressure reaches the bottom edge
+  EXPECT_GT(chart.CountInRow(v.top, 12), 0);     // GOR reaches the top edge
+  EXPECT_GT(chart.CountInRow(v.bottom, 14), 0);  // pressure reaches the bottom edge
   for (int x = v.left - 1; x <= v.right + 1; ++x) {
-    ASSERT_EQ(chart.Pixel(x, v.top - 1), 7) << x;     // the border stays
+    ASSERT_EQ(chart.Pixel(x, v.top - 1), 7) << x;  // the border stays
     ASSERT_EQ(chart.Pixel(x, v.bottom + 1), 7) << x;
   }
 }

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <set>
 
-#include "support/ChartFixture.h"
 #include "charts/LogTable.h"
+#include "support/ChartFixture.h"
 #include "support/FailureCodeOf.h"
 
 namespace wellrun::testing {
@@ -21,7 +21,8 @@ TEST(LogTable, LogarithmsOfReadings) {
     float reading;
     float log;
   } cases[] = {
-      {0, 0}, {-0.0F, 0}, {1, 0}, {10, Ln(10)}, {0.5F, Ln(0.5)}, {100000, LogTop}, {2.5e6F, Ln(2.5e6)},
+      {0, 0},           {-0.0F, 0},          {1, 0}, {10, Ln(10)}, {0.5F, Ln(0.5)},
+      {100000, LogTop}, {2.5e6F, Ln(2.5e6)},
   };
   for (const auto& c : cases) EXPECT_EQ(LogOfReading(c.reading), c.log) << c.reading;
   EXPECT_EQ(FailureCodeOf([] { LogOfReading(-1); }), FailureCode::IllegalFunctionCall);
@@ -58,8 +59,13 @@ TEST(LogTable, GorPoint) {
   const struct {
     float gas, oil, point;
   } cases[] = {
-      {5000, 100, Ln(50)}, {15000, 300, Ln(50)}, {50, 1, 0}, {1, 50, 0},
-      {0, 100, 0},         {100, 0, 0},          {0.5F, 0.01F, Ln(0.5F / 0.01F)},
+      {5000, 100, Ln(50)},
+      {15000, 300, Ln(50)},
+      {50, 1, 0},
+      {1, 50, 0},
+      {0, 100, 0},
+      {100, 0, 0},
+      {0.5F, 0.01F, Ln(0.5F / 0.01F)},
   };
   for (const auto& c : cases) {
     WellTable table;
@@ -116,7 +122,8 @@ TEST(LogChart, FortySixGridLinesFromOneToOneHundredThousand) {
     // Each decade takes a fifth of the height: 10, 100, 1000, 10000.
     const double height = chart.Viewport().bottom - chart.Viewport().top;
     for (int d = 1; d <= 4; ++d) {
-      const double fraction = (chart.Viewport().bottom - chart.PixelY(Ln(std::pow(10.0, d)))) / height;
+      const double fraction =
+          (chart.Viewport().bottom - chart.PixelY(Ln(std::pow(10.0, d)))) / height;
       EXPECT_NEAR(fraction, d / 5.0, 0.5 / height) << d;
     }
   }
@@ -209,15 +216,16 @@ TEST(LogChart, CurveColoursAndTheGorPointOfA50To1Row) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c.adapter));
-    const DrawnChart chart =
-        DrawChart(ChartKind::Logarithmic, c.adapter, LoadedWell(DailyDates(1988, 3, 1, 20), readings));
+    const DrawnChart chart = DrawChart(ChartKind::Logarithmic, c.adapter,
+                                       LoadedWell(DailyDates(1988, 3, 1, 20), readings));
     for (int k = 0; k < 5; ++k) {
       EXPECT_EQ(chart.CountInRow(chart.PixelY(heights[k]), c.colours[static_cast<std::size_t>(k)]),
                 chart.Viewport().Width())
           << k;
     }
     const PixelRect& v = chart.Viewport();
-    const double fraction = static_cast<double>(v.bottom - chart.PixelY(Ln(50))) / (v.bottom - v.top);
+    const double fraction =
+        static_cast<double>(v.bottom - chart.PixelY(Ln(50))) / (v.bottom - v.top);
     EXPECT_NEAR(fraction, 0.34, 0.01);
   }
 }
@@ -231,11 +239,9 @@ TEST(LogChart, ReadingsOutsideTheFiveDecadesAreClippedAtTheEdges) {
     Edge edge;
     bool endsOnTheEdge;  // row 2 lies exactly on the edge
   } cases[] = {
-      {0, Bottom, true},      // 0 is drawn like 1
-      {1, Bottom, true},
-      {0.5F, Bottom, false},  // negative logarithm
-      {100000, Top, true},
-      {1e6F, Top, false},
+      {0, Bottom, true},                           // 0 is drawn like 1
+      {1, Bottom, true},   {0.5F, Bottom, false},  // negative logarithm
+      {100000, Top, true}, {1e6F, Top, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reading);

@@ -24,7 +24,9 @@ TEST(LineInput, KeysMakeTheLine) {
       {"typed", {"A", "B", "C"}, "ABC"},
       {"backspace takes back the last", {"A", "B", Keys::Backspace, "C"}, "AC"},
       {"backspace on an empty line", {Keys::Backspace, Keys::Backspace, "A"}, "A"},
-      {"extended and control keys ignored", {"A", Keys::Left, Keys::Up, "\x01", Keys::Tab, "B"}, "AB"},
+      {"extended and control keys ignored",
+       {"A", Keys::Left, Keys::Up, "\x01", Keys::Tab, "B"},
+       "AB"},
       {"no more than 255 characters", std::vector<std::string>(300, "A"), std::string(255, 'A')},
   };
   for (const EditCase& c : cases) {

@@ -3,11 +3,10 @@
 // configuration, of appended rows or of a new well ends in the error message
 // and the menu, leaves every file as it was, and keeps what was typed and
 // loaded in memory.
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>

@@ -2,11 +2,10 @@
 // process that is killed at every step of its file changes in turn, or at
 // many moments of a loop of saves, and each file is then found exactly as it
 // was before the save or exactly as it is after it.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -19,11 +18,11 @@
 
 #include "files/FileSteps.h"
 #include "files/HostFiles.h"
-#include "shell/ConfigurationFile.h"
 #include "model/ProgramState.h"
+#include "shell/ConfigurationFile.h"
+#include "support/MenuStart.h"
 #include "support/Scenario.h"
 #include "support/WellFixtures.h"
-#include "support/MenuStart.h"
 
 namespace wellrun::testing {
 namespace {

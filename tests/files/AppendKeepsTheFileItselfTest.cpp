@@ -2,16 +2,15 @@
 // place, so it must come out as the same file to its user: the same
 // permissions, and for a name shared with other names (a hard link, a
 // symbolic link) the very same file, appended in place.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "support/ScratchDirectory.h"
 #include "files/HostFiles.h"
+#include "support/ScratchDirectory.h"
 
 namespace wellrun {
 namespace {
@@ -42,7 +41,8 @@ TEST(AppendKeepsTheFileItself, HardLinkedFileIsAppendedInPlace) {
   AppendToFile(scratch.Program(), "WELL1.TXT", "2\r\n");
   EXPECT_EQ(scratch.Read("WELL1.TXT"), "1\r\n2\r\n");
   EXPECT_EQ(scratch.Read("COPY.TXT"), "1\r\n2\r\n") << "both names still show one file";
-  EXPECT_EQ(StatOf(scratch.Host() + "WELL1.TXT").st_ino, StatOf(scratch.Host() + "COPY.TXT").st_ino);
+  EXPECT_EQ(StatOf(scratch.Host() + "WELL1.TXT").st_ino,
+            StatOf(scratch.Host() + "COPY.TXT").st_ino);
 }
 
 TEST(AppendKeepsTheFileItself, SymbolicLinkStaysALinkToTheAppendedFile) {

@@ -1,9 +1,6 @@
-#include "files/DirectoryListing.h"
-
 #include <dirent.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -11,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/DirectoryListing.h"
 #include "support/FailureCodeOf.h"
 #include "support/ScratchDirectory.h"
 
@@ -86,9 +84,9 @@ TEST_F(DirectoryListingTest, NothingToListGivesTheHeaderAlone) {
   scratch.Write("NOTES.DAT", "");
   scratch.Write("longwellname.txt", "");
   const std::string directories[] = {
-      scratch.Program(),                       // nothing matches
-      scratch.Program() + "NOWHERE\\",         // no such directory
-      scratch.Program() + "NOTES.DAT\\",       // a file, not a directory
+      scratch.Program(),                  // nothing matches
+      scratch.Program() + "NOWHERE\\",    // no such directory
+      scratch.Program() + "NOTES.DAT\\",  // a file, not a directory
   };
   for (const std::string& directory : directories) {
     const FileListing listing = ListFiles(directory, "*.TXT");

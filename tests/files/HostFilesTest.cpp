@@ -1,16 +1,14 @@
-#include "files/HostFiles.h"
-
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "files/HostFiles.h"
 #include "support/FailureCodeOf.h"
 #include "support/ScratchDirectory.h"
 
@@ -98,7 +96,7 @@ TEST_F(HostFilesTest, FailuresCarryTheProgramsNumbers) {
       {here, "MISSING.TXT", 53, 0},
       {here + "NOWHERE\\", "WELL1.TXT", 76, 76},
       {here + "PLAIN.TXT\\", "WELL1.TXT", 76, 76},  // a file where a directory should be
-      {here, "OLD.TXT", 75, 75},                     // a directory where the file should be
+      {here, "OLD.TXT", 75, 75},                    // a directory where the file should be
       {here, "TOOLONGNAME.TXT", 64, 64},
       {here + std::string(300, 'D') + "\\", "WELL1.TXT", 64, 64},
   };
@@ -158,8 +156,9 @@ TEST_F(HostFilesTest, ReplaceThatCannotWriteKeepsTheOldFileWhole) {
   scratch.Write("WELL1.TXT", "old");
   {
     const FileSizeLimit limit(16);
-    EXPECT_EQ(FailureCodeOf([&] { ReplaceFile(scratch.Program(), "WELL1.TXT", std::string(4096, 'n')); }),
-              61);
+    EXPECT_EQ(
+        FailureCodeOf([&] { ReplaceFile(scratch.Program(), "WELL1.TXT", std::string(4096, 'n')); }),
+        61);
   }
   EXPECT_EQ(scratch.Read("WELL1.TXT"), "old");
   EXPECT_EQ(scratch.Names(), Names{"WELL1.TXT"});  // no temporary file left behind
@@ -200,8 +199,9 @@ TEST_F(HostFilesTest, AppendThatStopsHalfWayFailsAndAddsNothing) {
   {
     // Room for five more bytes: the write is cut short, the next one refused.
     const FileSizeLimit limit(10);
-    EXPECT_EQ(FailureCodeOf([&] { AppendToFile(scratch.Program(), "WELL1.TXT", std::string(100, 'x')); }),
-              61);
+    EXPECT_EQ(
+        FailureCodeOf([&] { AppendToFile(scratch.Program(), "WELL1.TXT", std::string(100, 'x')); }),
+        61);
   }
   EXPECT_EQ(scratch.Read("WELL1.TXT"), "12345");
 }

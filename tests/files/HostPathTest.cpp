@@ -1,9 +1,8 @@
-#include "files/HostPath.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "files/HostPath.h"
 #include "support/FailureCodeOf.h"
 
 namespace wellrun {
@@ -35,8 +34,8 @@ TEST(HostPathTest, MapsSeparatorsAndDropsTheDrive) {
 
 TEST(HostPathTest, DirectoryIsReadyForAFileNameToBeAppended) {
   const PathCase cases[] = {
-      {"", ""},         // the current directory
-      {"C:", ""},       // the current directory of the one drive
+      {"", ""},    // the current directory
+      {"C:", ""},  // the current directory of the one drive
       {"C:\\", "/"},
       {"WELLS\\", "WELLS/"},
       {"WELLS", "WELLS/"},  // a hand-written path without its closing "\" is still a directory

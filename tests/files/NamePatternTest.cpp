@@ -1,9 +1,8 @@
-#include "files/NamePattern.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "files/NamePattern.h"
 #include "support/FailureCodeOf.h"
 
 namespace wellrun {

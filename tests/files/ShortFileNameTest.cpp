@@ -1,11 +1,9 @@
-#include "files/ShortFileName.h"
-
-#include "base/Ascii.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "base/Ascii.h"
+#include "files/ShortFileName.h"
 #include "support/FailureCodeOf.h"
 
 namespace wellrun {
@@ -86,7 +84,8 @@ TEST(ShortFileNameTest, DirectoryEntriesMustFitExactly) {
   EXPECT_EQ(bare->extension, "");
 
   // An entry holding blanks cannot be picked back off the screen as itself.
-  for (const char* name : {"WELL1   .TXT", "WELL1 .TXT", "longwellname.txt", "a.b.txt", ".hidden"}) {
+  for (const char* name :
+       {"WELL1   .TXT", "WELL1 .TXT", "longwellname.txt", "a.b.txt", ".hidden"}) {
     EXPECT_FALSE(SplitShortName(name).has_value()) << "name: " << name;
   }
 }
@@ -95,7 +94,8 @@ TEST(ShortFileNameTest, CaseIsIgnoredForLettersOnly) {
   EXPECT_TRUE(SameFileName("WELL1.TXT", "well1.txt"));
   EXPECT_TRUE(SameFileName("Well_1.Txt", "wELL_1.tXT"));
   EXPECT_FALSE(SameFileName("WELL1.TXT", "WELL1.TX"));
-  EXPECT_FALSE(SameFileName("WELL@.TXT", "WELL`.TXT"));  // 0x40 and 0x60 differ by the case bit only
+  EXPECT_FALSE(
+      SameFileName("WELL@.TXT", "WELL`.TXT"));  // 0x40 and 0x60 differ by the case bit only
   EXPECT_EQ(UpperCase("well{1}.txt"), "WELL{1}.TXT");
 }
 

@@ -1,5 +1,3 @@
-#include "formats/FileItemReader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "base/Failure.h"
+#include "formats/FileItemReader.h"
 #include "formats/TypedAnswer.h"
 
 namespace wellrun {
@@ -35,9 +34,11 @@ TEST(FileItemReader, Table) {
       {"sample well file", Sample,
        Items{"1/01/1988"s, 2500.0f, 15000.0f, 300.0f, 20.0f, "2/1988"s, 2450.0f, 14800.0f, 290.0f,
              25.0f}},
-      {"configuration line", "\"ACME\",\"C:\\WELLS\\\",2\r\n", Items{"ACME"s, "C:\\WELLS\\"s, 2.0f}},
+      {"configuration line", "\"ACME\",\"C:\\WELLS\\\",2\r\n",
+       Items{"ACME"s, "C:\\WELLS\\"s, 2.0f}},
       {"empty file", "", Items{}},
-      {"last line without line end", "\"d\",1,-2.5,.5,1.234568E+07", Items{"d"s, 1.0f, -2.5f, 0.5f, 12345680.0f}},
+      {"last line without line end", "\"d\",1,-2.5,.5,1.234568E+07",
+       Items{"d"s, 1.0f, -2.5f, 0.5f, 12345680.0f}},
       {"comma inside quotes", "\"Jan 1, 1988\",7\r\n", Items{"Jan 1, 1988"s, 7.0f}},
       // A record may go on on the next line; a line end after a comma adds no item.
       {"record over two lines", "\"d\",1,2,\r\n3,4\r\n", Items{"d"s, 1.0f, 2.0f, 3.0f, 4.0f}},

@@ -1,12 +1,12 @@
-#include "formats/NumberReading.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
-#include <limits>
+
+#include "formats/NumberReading.h"
 
 namespace wellrun {
 namespace {
@@ -58,12 +58,8 @@ TEST(NumberReading, ScanReportsWhereTheNumberEnded) {
     std::size_t end;
     bool any;
   } cases[] = {
-      {"12 ,5", 0, 12, 2, true},
-      {"12ABC", 0, 12, 2, true},
-      {"  ABC", 0, 0, 2, false},
-      {"1 2 3x", 0, 123, 5, true},
-      {"a,45", 2, 45, 4, true},
-      {"  -", 0, 0, 3, false},
+      {"12 ,5", 0, 12, 2, true},   {"12ABC", 0, 12, 2, true}, {"  ABC", 0, 0, 2, false},
+      {"1 2 3x", 0, 123, 5, true}, {"a,45", 2, 45, 4, true},  {"  -", 0, 0, 3, false},
       {"", 0, 0, 0, false},
   };
   for (const auto& c : cases) {

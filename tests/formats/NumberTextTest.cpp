@@ -1,9 +1,9 @@
-#include "formats/NumberText.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <limits>
+
+#include "formats/NumberText.h"
 
 namespace wellrun {
 namespace {
@@ -34,12 +34,12 @@ TEST(NumberText, SinglePrecisionTable) {
 // Halves are decided on the exact digits of the stored float, and go away from zero.
 TEST(NumberText, RoundsOnTheStoredDigits) {
   const TextCase cases[] = {
-      {1234568.5f, "1234569"},         // an exact half after an even digit still goes up
-      {1024.0625f, "1024.063"},        // likewise, below the point
+      {1234568.5f, "1234569"},           // an exact half after an even digit still goes up
+      {1024.0625f, "1024.063"},          // likewise, below the point
       {8.922173500061035f, "8.922174"},  // stored just above a half
       {4.280951499938965f, "4.280951"},  // stored just below a half
-      {0.1f, ".1"},                    // stored as .1000000015
-      {0.009999999776482582f, ".01"},  // the rounding carries into a new leading digit
+      {0.1f, ".1"},                      // stored as .1000000015
+      {0.009999999776482582f, ".01"},    // the rounding carries into a new leading digit
       {9.999999717180685e-10f, "1E-09"},
       {99999997952.0f, "1E+11"},
       {0.0f, "0"},

@@ -1,8 +1,8 @@
-#include "formats/PrintUsing.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "formats/PrintUsing.h"
 
 namespace wellrun {
 namespace {

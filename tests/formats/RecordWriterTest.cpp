@@ -1,5 +1,3 @@
-#include "formats/RecordWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "formats/FileItemReader.h"
 #include "formats/NumberReading.h"
 #include "formats/NumberText.h"
+#include "formats/RecordWriter.h"
 
 namespace wellrun {
 namespace {
@@ -18,7 +17,8 @@ std::string WellRecord(std::string_view date, float p, float g, float o, float w
 
 TEST(RecordWriter, Lines) {
   EXPECT_EQ(WellRecord("1/01/1988", 2500, 15000, 300, 20), "\"1/01/1988\",2500,15000,300,20\r\n");
-  EXPECT_EQ(WellRecord("Jan 1, 1988", -0.5f, 0.5f, 0, 12345678), "\"Jan 1, 1988\",-.5,.5,0,1.234568E+07\r\n");
+  EXPECT_EQ(WellRecord("Jan 1, 1988", -0.5f, 0.5f, 0, 12345678),
+            "\"Jan 1, 1988\",-.5,.5,0,1.234568E+07\r\n");
   EXPECT_EQ(RecordWriter().Text("ACME").Text("C:\\WELLS\\").Number(2).Line(),
             "\"ACME\",\"C:\\WELLS\\\",2\r\n");
   EXPECT_EQ(RecordWriter().Text("").Line(), "\"\"\r\n");

@@ -1,9 +1,9 @@
-#include "formats/TypedAnswer.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
+
+#include "formats/TypedAnswer.h"
 
 namespace wellrun {
 namespace {

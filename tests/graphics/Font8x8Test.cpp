@@ -1,11 +1,11 @@
 // The 8 x 8 glyph table: every character that can be printed has a picture of
 // its own, blanks are blank, and the box line the legend uses is one full row.
-#include "graphics/Font8x8.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+
+#include "graphics/Font8x8.h"
 
 namespace wellrun {
 namespace {

@@ -1,8 +1,6 @@
 // The graphics surface: modes and palettes, viewport fill and border, world
 // window, clipped and styled lines, colour limits, text cells and the frame
 // version.
-#include "graphics/Graphics.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/FailureCodeOf.h"
 #include "graphics/Font8x8.h"
+#include "graphics/Graphics.h"
+#include "support/FailureCodeOf.h"
 
 namespace wellrun {
 namespace {
@@ -185,7 +184,7 @@ TEST(GraphicsTest, WindowPutsItsCornersInOrderWithYGrowingUpward) {
   g.SetViewport(50, 10, 310, 188, std::nullopt, 1);
   g.SetWindow(2001, 50, 1, 0);  // corners given out of order
   EXPECT_EQ(g.Window(), (WorldWindow{1, 0, 2001, 50}));
-  g.Line(1, 0, 1, 0, 2, 0xFFFF);        // bottom-left pixel
+  g.Line(1, 0, 1, 0, 2, 0xFFFF);          // bottom-left pixel
   g.Line(2001, 50, 2001, 50, 3, 0xFFFF);  // top-right pixel
   EXPECT_EQ(g.Pixel(50, 188), 2);
   EXPECT_EQ(g.Pixel(310, 10), 3);
@@ -219,7 +218,7 @@ TEST(GraphicsTest, LinesAreClippedToTheViewportOrTheFrame) {
 
   g.SetViewport(100, 50, 199, 99, std::nullopt, 2);
   g.SetWindow(0, 0, 10, 10);
-  g.Line(-5, 5, 15, 5, 3, 0xFFFF);    // crosses the viewport and its border
+  g.Line(-5, 5, 15, 5, 3, 0xFFFF);  // crosses the viewport and its border
   g.Line(5, -1e30F, 5, 1e30F, 3, 0xFFFF);
   EXPECT_EQ(CountColour(g, 3), 100 + 50 - 1);
   EXPECT_EQ(g.Pixel(99, 74), 2);   // border untouched
@@ -245,8 +244,8 @@ TEST(GraphicsTest, ColoursAreHeldToTheModesRange) {
     int drawn;
   };
   const std::vector<Case> cases = {
-      {ScreenMode::Cga, 2, 2},  {ScreenMode::Cga, 7, 3},   {ScreenMode::Cga, 15, 3},
-      {ScreenMode::Cga, -2, 0}, {ScreenMode::Ega, 15, 15}, {ScreenMode::Ega, 20, 15},
+      {ScreenMode::Cga, 2, 2},   {ScreenMode::Cga, 7, 3},   {ScreenMode::Cga, 15, 3},
+      {ScreenMode::Cga, -2, 0},  {ScreenMode::Ega, 15, 15}, {ScreenMode::Ega, 20, 15},
       {ScreenMode::Vga, 99, 15}, {ScreenMode::Vga, -1, 0},
   };
   for (const Case& c : cases) {
@@ -335,11 +334,11 @@ TEST(GraphicsTest, CellsAreDrawnOverTheViewportAndLeftOutBeyondTheFrame) {
     bool drawn;
   };
   const std::vector<Case> cases = {
-      {ScreenMode::Cga, 25, 40, true},  {ScreenMode::Cga, 26, 1, false},
-      {ScreenMode::Cga, 1, 41, false},  {ScreenMode::Ega, 43, 80, true},
-      {ScreenMode::Ega, 44, 1, false},  {ScreenMode::Vga, 60, 80, true},
-      {ScreenMode::Vga, 61, 1, false},  {ScreenMode::Vga, 1, 81, false},
-      {ScreenMode::Vga, 0, 1, false},   {ScreenMode::Vga, 1, 0, false},
+      {ScreenMode::Cga, 25, 40, true}, {ScreenMode::Cga, 26, 1, false},
+      {ScreenMode::Cga, 1, 41, false}, {ScreenMode::Ega, 43, 80, true},
+      {ScreenMode::Ega, 44, 1, false}, {ScreenMode::Vga, 60, 80, true},
+      {ScreenMode::Vga, 61, 1, false}, {ScreenMode::Vga, 1, 81, false},
+      {ScreenMode::Vga, 0, 1, false},  {ScreenMode::Vga, 1, 0, false},
   };
   for (const Case& c : cases) {
     Graphics g = InMode(c.mode);

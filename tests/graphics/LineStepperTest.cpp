@@ -1,8 +1,6 @@
 // Which pixels a styled line sets: exact pixel lists for small lines, the
 // style masks, clipping at every edge, far-away ends, and properties checked
 // over many random lines (clipping loses nothing, direction does not matter).
-#include "graphics/LineStepper.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "graphics/LineStepper.h"
 
 namespace wellrun {
 namespace {
@@ -42,8 +42,8 @@ std::vector<Visit> Visits(double x0, double y0, double x1, double y1, const Pixe
 }
 
 // The pixels the line sets with the mask, in drawing order.
-std::vector<Dot> Pixels(double x0, double y0, double x1, double y1,
-                        const PixelRect& clip = Wide, std::uint16_t mask = 0xFFFF) {
+std::vector<Dot> Pixels(double x0, double y0, double x1, double y1, const PixelRect& clip = Wide,
+                        std::uint16_t mask = 0xFFFF) {
   std::vector<Dot> dots;
   for (const Visit& v : Visits(x0, y0, x1, y1, clip)) {
     if (MaskBit(mask, v.phase)) dots.push_back(v.dot);
@@ -75,7 +75,11 @@ TEST(LineStepperTest, SetsOnePixelPerStepAlongTheLongerAxis) {
       {"shallow, tie to even row 2", 0, 1, 4, 2, {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 2}}},
       {"steep, tie to even column 0", 0, 0, 1, 4, {{0, 0}, {0, 1}, {0, 2}, {1, 3}, {1, 4}}},
       {"steep reversed", 1, 4, 0, 0, {{1, 4}, {1, 3}, {0, 2}, {0, 1}, {0, 0}}},
-      {"steep, negative coordinates", -1, -2, 1, -7,
+      {"steep, negative coordinates",
+       -1,
+       -2,
+       1,
+       -7,
        {{-1, -2}, {-1, -3}, {0, -4}, {0, -5}, {1, -6}, {1, -7}}},
       // ends rounded to the nearest pixel, halves to even: 0.5 -> 0, 2.5 -> 2, 3.5 -> 4
       {"ends rounded, halves to even", 0.5, 0.5, 2.5, 0.5, {{0, 0}, {1, 0}, {2, 0}}},
@@ -148,14 +152,54 @@ TEST(LineStepperTest, ClipsAtEachEdgeAndKeepsTheMaskPhaseOfTheWholeLine) {
       {"single pixel inside", 15, 15, 15, 15, box, 0xFFFF, {{15, 15}}},
       // Row 8 + x / 4 enters the band at x = 6 (9.5, a tie that goes to the even
       // row 10) and leaves it after x = 18 (12.5, a tie that goes to row 12).
-      {"shallow line through a band of rows", 0, 8, 40, 18, band, 0xFFFF,
-       {{6, 10}, {7, 10}, {8, 10}, {9, 10}, {10, 10}, {11, 11}, {12, 11}, {13, 11},
-        {14, 12}, {15, 12}, {16, 12}, {17, 12}, {18, 12}}},
-      {"the same, every other pixel from the start", 0, 8, 40, 18, band, 0xAAAA,
+      {"shallow line through a band of rows",
+       0,
+       8,
+       40,
+       18,
+       band,
+       0xFFFF,
+       {{6, 10},
+        {7, 10},
+        {8, 10},
+        {9, 10},
+        {10, 10},
+        {11, 11},
+        {12, 11},
+        {13, 11},
+        {14, 12},
+        {15, 12},
+        {16, 12},
+        {17, 12},
+        {18, 12}}},
+      {"the same, every other pixel from the start",
+       0,
+       8,
+       40,
+       18,
+       band,
+       0xAAAA,
        {{6, 10}, {8, 10}, {10, 10}, {12, 11}, {14, 12}, {16, 12}, {18, 12}}},
-      {"the same, drawn backwards", 40, 18, 0, 8, band, 0xFFFF,
-       {{18, 12}, {17, 12}, {16, 12}, {15, 12}, {14, 12}, {13, 11}, {12, 11}, {11, 11},
-        {10, 10}, {9, 10}, {8, 10}, {7, 10}, {6, 10}}},
+      {"the same, drawn backwards",
+       40,
+       18,
+       0,
+       8,
+       band,
+       0xFFFF,
+       {{18, 12},
+        {17, 12},
+        {16, 12},
+        {15, 12},
+        {14, 12},
+        {13, 11},
+        {12, 11},
+        {11, 11},
+        {10, 10},
+        {9, 10},
+        {8, 10},
+        {7, 10},
+        {6, 10}}},
   };
   for (const ClipCase& c : cases) {
     EXPECT_EQ(Pixels(c.x0, c.y0, c.x1, c.y1, c.clip, c.mask), c.dots) << c.what;

@@ -1,11 +1,11 @@
 // Where world points land: window corners on the viewport's edge pixels, y
 // growing upward, exact halves, pixel offsets without a window.
-#include "graphics/PixelMapping.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "graphics/PixelMapping.h"
 
 namespace wellrun {
 namespace {
@@ -38,8 +38,8 @@ TEST(PixelMappingTest, WindowCornersLandOnTheViewportsEdgePixels) {
 
 TEST(PixelMappingTest, TopOfAnyWindowIsExactlyTheTopRow) {
   // The charts' window tops: a reading maximum + 10 of any size, or ln 100000.
-  const float tops[] = {11.0F, 20.5F, 105.0F, 150010.0F, 1000010.0F, 10.001F,
-                        static_cast<float>(std::log(100000.0))};
+  const float tops[] = {
+      11.0F, 20.5F, 105.0F, 150010.0F, 1000010.0F, 10.001F, static_cast<float>(std::log(100000.0))};
   const float ends[][2] = {{1, 2}, {1, 2001}, {37, 1999}, {1500, 1501.5F}};
   for (const float top : tops) {
     for (const auto& end : ends) {

@@ -1,14 +1,12 @@
 // PNG encoding: what is encoded reads back with the mode's size, palette and
 // every pixel.
-#include "graphics/PngEncoder.h"
-
-#include <png.h>
-
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <string>
 #include <vector>
 
+#include "graphics/PngEncoder.h"
 #include "support/GraphicsFixtures.h"
 #include "support/PngDecoder.h"
 
@@ -47,9 +45,7 @@ TEST(PngEncoderTest, EncodedFrameReadsBackWithItsSizePaletteAndPixels) {
   }
 }
 
-TEST(PngEncoderTest, TextModeHasNoImage) {
-  EXPECT_TRUE(EncodePng(Graphics{}).empty());
-}
+TEST(PngEncoderTest, TextModeHasNoImage) { EXPECT_TRUE(EncodePng(Graphics{}).empty()); }
 
 }  // namespace
 }  // namespace wellrun

@@ -1,6 +1,6 @@
-#include "model/Calendar.h"
-
 #include <gtest/gtest.h>
+
+#include "model/Calendar.h"
 
 namespace wellrun {
 namespace {
@@ -24,8 +24,8 @@ TEST(Calendar, Steps) {
       {"12/9/1988", "12/10/1988", "1/1989"},
       // Malformed dates give a wrong but well-formed text.
       {"13/05/1988", "14/01/1988", "1/1989"},  // month without days: always rolls over
-      {"1/01/88", "1/02/1/88", "2/1/88"},     // the last four characters stay the year text
-      {"12/31/88", "1/01/ 2", "1/ 2"},        // rolled-over short year keeps its sign blank
+      {"1/01/88", "1/02/1/88", "2/1/88"},      // the last four characters stay the year text
+      {"12/31/88", "1/01/ 2", "1/ 2"},         // rolled-over short year keeps its sign blank
       {"12/31/  89", "1/01/ 90", "1/ 90"},
       {"12/31/9999", "1/01/0000", "1/0000"},
       {"", "1/01/", "1/"},

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "base/Failure.h"
-#include "support/WellFixtures.h"
 #include "model/WellFile.h"
+#include "support/WellFixtures.h"
 
 namespace wellrun::testing {
 namespace {

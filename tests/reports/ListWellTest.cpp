@@ -27,14 +27,25 @@ TEST(ListWell, SampleOnTheScreen) {
   } rows[] = {
       {1, Columns({{1, "WELL1.TXT"}, {29, "Points:  2"}, {70, "12-12-2026"}})},
       {3, "DATE           PRESSURE            GAS         OIL         WATER            GOR"},
-      {5, Columns({{1, "1/01/1988"}, {17, "  2,500"}, {29, "    15,000"}, {40, "     300.00"},
-                   {54, "      20.00"}, {69, "      50.00"}})},
-      {6, Columns({{1, "2/1988"}, {17, "  2,450"}, {29, "    14,800"}, {40, "     290.00"},
-                   {54, "      25.00"}, {69, "      51.03"}})},
+      {5, Columns({{1, "1/01/1988"},
+                   {17, "  2,500"},
+                   {29, "    15,000"},
+                   {40, "     300.00"},
+                   {54, "      20.00"},
+                   {69, "      50.00"}})},
+      {6, Columns({{1, "2/1988"},
+                   {17, "  2,450"},
+                   {29, "    14,800"},
+                   {40, "     290.00"},
+                   {54, "      25.00"},
+                   {69, "      51.03"}})},
       {7, ""},
       {8, Columns({{1, "TOTALS:"}, {29, "    29,800"}, {40, "     590.00"}, {54, "      45.00"}})},
       {9, ""},
-      {10, Columns({{1, "AVERAGE:"}, {17, "  2,475"}, {29, "    14,900"}, {40, "     295.00"},
+      {10, Columns({{1, "AVERAGE:"},
+                    {17, "  2,475"},
+                    {29, "    14,900"},
+                    {40, "     295.00"},
                     {54, "      22.50"}})},
       {11, ""},
       {12, Columns({{30, "PRESS <P> TO PRINT DATA"}})},
@@ -42,8 +53,8 @@ TEST(ListWell, SampleOnTheScreen) {
   for (const Row& r : rows) EXPECT_EQ(RowTrimmed(screen, r.row), r.text) << r.row;
   struct Colour {
     int row, col, length, fg;
-  } colours[] = {{1, 1, 9, 14},  {1, 70, 10, 14}, {3, 1, 79, 11},  {5, 1, 9, 14},
-                 {5, 17, 7, 10}, {5, 54, 11, 10}, {5, 69, 11, 15}, {8, 1, 7, 15},
+  } colours[] = {{1, 1, 9, 14},   {1, 70, 10, 14}, {3, 1, 79, 11},  {5, 1, 9, 14},
+                 {5, 17, 7, 10},  {5, 54, 11, 10}, {5, 69, 11, 15}, {8, 1, 7, 15},
                  {10, 17, 7, 15}, {12, 30, 23, 13}};
   for (const Colour& c : colours) {
     EXPECT_TRUE(ColoursAt(screen, c.row, c.col, c.length, c.fg, 0)) << c.row << ":" << c.col;
@@ -57,22 +68,37 @@ TEST(ListWell, PrintoutIsAppendedWithThePrinterColumns) {
   WriteFileBytes("WELLRUN.PRN", "earlier\r\n");
   ListSample(run, "p");
   const std::string expected =
-      "earlier\r\n" +
-      Columns({{1, "WELL1.TXT"}, {29, "Points:  2 "}, {66, "12-12-2026"}}) + "\r\n\r\n" +
+      "earlier\r\n" + Columns({{1, "WELL1.TXT"}, {29, "Points:  2 "}, {66, "12-12-2026"}}) +
+      "\r\n\r\n" +
       "DATE           PRESSURE            GAS          OIL       WATER         GOR\r\n\r\n" +
-      Columns({{1, "1/01/1988"}, {17, "  2,500"}, {29, "    15,000"}, {41, "     300.00"},
-               {53, "      20.00"}, {65, "      50.00"}}) + "\r\n" +
-      Columns({{1, "2/1988"}, {17, "  2,450"}, {29, "    14,800"}, {41, "     290.00"},
-               {53, "      25.00"}, {65, "      51.03"}}) + "\r\n\r\n" +
+      Columns({{1, "1/01/1988"},
+               {17, "  2,500"},
+               {29, "    15,000"},
+               {41, "     300.00"},
+               {53, "      20.00"},
+               {65, "      50.00"}}) +
+      "\r\n" +
+      Columns({{1, "2/1988"},
+               {17, "  2,450"},
+               {29, "    14,800"},
+               {41, "     290.00"},
+               {53, "      25.00"},
+               {65, "      51.03"}}) +
+      "\r\n\r\n" +
       Columns({{1, "TOTALS:"}, {29, "    29,800"}, {41, "     590.00"}, {53, "      45.00"}}) +
       "\r\n\r\n" +
-      Columns({{1, "AVERAGE:"}, {17, "  2,475"}, {29, "    14,900"}, {41, "     295.00"},
-               {53, "      22.50"}}) + "\r\n";
+      Columns({{1, "AVERAGE:"},
+               {17, "  2,475"},
+               {29, "    14,900"},
+               {41, "     295.00"},
+               {53, "      22.50"}}) +
+      "\r\n";
   EXPECT_EQ(ReadFileBytes("WELLRUN.PRN"), expected);
 }
 
 TEST(ListWell, OnlyPOrLowerPPrints) {
-  for (const std::string& key : {std::string("P"), std::string("p"), Keys::Enter, std::string("x")}) {
+  for (const std::string& key :
+       {std::string("P"), std::string("p"), Keys::Enter, std::string("x")}) {
     Scenario run;
     ListSample(run, key);
     EXPECT_EQ(std::filesystem::exists("WELLRUN.PRN"), key == "P" || key == "p") << key;
@@ -112,10 +138,15 @@ TEST(ListWell, NoWellReturnsAtOnceAndLongDatesTakeTwoLines) {
 
 TEST(ListWell, ControlBytesInADateAreCellsNotCommands) {
   Scenario run;
-  TakeWell(run.state, "\"\x1b[2J\x07" "1/1990\",1,2,3,4\r\n", "W.TXT");
+  TakeWell(run.state,
+           "\"\x1b[2J\x07"
+           "1/1990\",1,2,3,4\r\n",
+           "W.TXT");
   run.keys.Type("x");
   ListWell(run.console, run.state);
-  EXPECT_EQ(TextAt(run.Presented(-1), 5, 1, 11), "\x1b[2J\x07" "1/1990");
+  EXPECT_EQ(TextAt(run.Presented(-1), 5, 1, 11),
+            "\x1b[2J\x07"
+            "1/1990");
 }
 
 TEST(ListWell, PrinterThatCannotBeWrittenEndsInTheRecovery) {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <functional>
 
-#include "support/ChartFixture.h"
-#include "shell/Recovery.h"
-#include "charts/DrawLinearChart.h"
 #include "charts/ChartImage.h"
+#include "charts/DrawLinearChart.h"
 #include "model/Adapter.h"
 #include "model/ProgramState.h"
+#include "shell/Recovery.h"
+#include "support/ChartFixture.h"
 
 namespace wellrun::testing {
 namespace {
@@ -68,9 +68,9 @@ TEST(ChartFailure, ReachesTheRecoveryWithTheTextScreenRestored) {
       // The recovery starts while the chart's graphics mode is still set.
       EXPECT_NE(run.console.Mode(), ScreenMode::Text);
       const TextPlace notice{c.adapter == Adapter::Ega ? 41 : 57, 35};
-      EXPECT_EQ(c.noticeShown, run.console.Text().Rows() > 25 &&
-                                   TextAt(run.console.Text(), notice.row, notice.col, 11) ==
-                                       "PLEASE WAIT");
+      EXPECT_EQ(c.noticeShown,
+                run.console.Text().Rows() > 25 &&
+                    TextAt(run.console.Text(), notice.row, notice.col, 11) == "PLEASE WAIT");
       GeneralRecovery(run.console, run.state, failure.code);
     }
     EXPECT_EQ(code, c.code);

@@ -7,18 +7,18 @@
 #include <memory>
 #include <string>
 
-#include "graphics/PngEncoder.h"
-#include "welldata/LoadWell.h"
-#include "charts/DrawLogChart.h"
 #include "charts/ChartImage.h"
+#include "charts/DrawLogChart.h"
+#include "graphics/PngEncoder.h"
 #include "model/Adapter.h"
-#include "support/Scenario.h"
-#include "terminal/pictures/CellRendering.h"
-#include "terminal/pictures/Cp437.h"
 #include "support/PictureStreams.h"
 #include "support/PseudoTerminal.h"
-#include "terminal/pictures/SixelImage.h"
+#include "support/Scenario.h"
 #include "terminal/TerminalFrontend.h"
+#include "terminal/pictures/CellRendering.h"
+#include "terminal/pictures/Cp437.h"
+#include "terminal/pictures/SixelImage.h"
+#include "welldata/LoadWell.h"
 
 namespace wellrun {
 namespace {
@@ -77,7 +77,8 @@ TEST(ChartPicture, KittyTerminalIsSentTheKeptImage) {
   pty.Drain();
   frontend.Present(chart.text, &chart.frame);
   std::string sent;
-  for (const KittyChunk& chunk : KittyChunks(pty.Drain())) sent.append(chunk.payload.begin(), chunk.payload.end());
+  for (const KittyChunk& chunk : KittyChunks(pty.Drain()))
+    sent.append(chunk.payload.begin(), chunk.payload.end());
   EXPECT_EQ(sent, chart.image);
 }
 

@@ -7,9 +7,7 @@ namespace wellrun::testing {
 namespace {
 
 // Starts with a saved configuration so the screen comes up without a message.
-void Configured(Scenario&) {
-  WriteFileBytes("WELLRUN.CNF", ConfigurationLine("OLD CO", "", 1));
-}
+void Configured(Scenario&) { WriteFileBytes("WELLRUN.CNF", ConfigurationLine("OLD CO", "", 1)); }
 
 TEST(ConfigurationScreen, EditAndSaveWritesTheRecordByteForByte) {
   Scenario run;
@@ -95,7 +93,7 @@ TEST(ConfigurationScreen, CardWithoutNameMovesLaterRowsUp) {
 
 TEST(ConfigurationScreen, ReviewRepeatsOnOtherAnswersAndMStartsOver) {
   Scenario run;
-    Configured(run);
+  Configured(run);
   run.keys.TypeLine("Y");
   run.keys.TypeLine("NEW CO, LTD.  INC");
   run.keys.TypeLine("");
@@ -120,7 +118,7 @@ TEST(ConfigurationScreen, ReviewRepeatsOnOtherAnswersAndMStartsOver) {
 
 TEST(ConfigurationScreen, CommaOutsideQuotesIsRedone) {
   Scenario run;
-    Configured(run);
+  Configured(run);
   run.keys.TypeLine("Y,N");
   run.keys.TypeLine("N");
   run.keys.Type("7");
@@ -134,7 +132,7 @@ TEST(ConfigurationScreen, CommaOutsideQuotesIsRedone) {
 
 TEST(ConfigurationScreen, DoubleQuoteInANameIsSavedSoItReadsBack) {
   Scenario run;
-    Configured(run);
+  Configured(run);
   run.keys.TypeLine("Y");
   run.keys.TypeLine("THE \"BIG\" CO");
   run.keys.TypeLine("");

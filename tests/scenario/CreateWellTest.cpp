@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "support/MenuStart.h"
 #include "support/Scenario.h"
 #include "support/WellFixtures.h"
-#include "support/MenuStart.h"
 
 namespace wellrun::testing {
 namespace {
@@ -101,8 +101,9 @@ TEST(CreateWell, NameRuleAndRefusedNames) {
     std::string typed;
     std::string file;  // empty: the file layer refuses the name (failure 64)
   } cases[] = {
-      {"well2", "WELL2.TXT"},     {"well2.txt", "WELL2.TXT"}, {"Well2.Txt", "WELL2.TXT"},
-      {"WELL2.DAT", ""},          {"..\\WELL2", ""},          {"SUB/WELL2", ""},
+      {"well2", "WELL2.TXT"},     {"well2.txt", "WELL2.TXT"},
+      {"Well2.Txt", "WELL2.TXT"}, {"WELL2.DAT", ""},
+      {"..\\WELL2", ""},          {"SUB/WELL2", ""},
       {"ABCDEFGHI", ""},          {"\"\"", ""},
   };
   for (const Case& c : cases) {

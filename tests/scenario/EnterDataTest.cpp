@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "base/Failure.h"
-#include "support/FailureCodeOf.h"
 #include "reports/ListWell.h"
-#include "welldata/EnterData.h"
+#include "support/FailureCodeOf.h"
+#include "support/MenuStart.h"
 #include "support/Scenario.h"
 #include "support/WellFixtures.h"
-#include "support/MenuStart.h"
+#include "welldata/EnterData.h"
 
 namespace wellrun::testing {
 namespace {
@@ -42,7 +42,8 @@ TEST(EnterData, FormatAndEntryScreens) {
                                     "X",
                                     "",
                                     "D = Daily Rates            M = Monthly Rates     D"};
-  for (int row = 1; row <= 9; ++row) EXPECT_EQ(RowTrimmed(*format, row), formatRows[row - 1]) << row;
+  for (int row = 1; row <= 9; ++row)
+    EXPECT_EQ(RowTrimmed(*format, row), formatRows[row - 1]) << row;
   EXPECT_TRUE(ColoursAt(*format, 1, 1, 18, 15, 0));
   EXPECT_TRUE(ColoursAt(*format, 4, 1, 40, 11, 0));
   EXPECT_TRUE(ColoursAt(*format, 9, 1, 50, 11, 0));
@@ -58,9 +59,11 @@ TEST(EnterData, FormatAndEntryScreens) {
       {2, "", 0, 0},
       {3, "Last entry:", 15, 11},
       {4, "", 0, 0},
-      {5, Columns({{10, "Date"}, {20, "Pressure"}, {30, "Gas"}, {40, "Oil"}, {50, "Water"}}), 11, 54},
+      {5, Columns({{10, "Date"}, {20, "Pressure"}, {30, "Gas"}, {40, "Oil"}, {50, "Water"}}), 11,
+       54},
       {6, "", 0, 0},
-      {7, Columns({{10, "1/31/1988"}, {20, " 100"}, {30, " 200"}, {40, " 300"}, {50, " 400"}}), 15, 54},
+      {7, Columns({{10, "1/31/1988"}, {20, " 100"}, {30, " 200"}, {40, " 300"}, {50, " 400"}}), 15,
+       54},
       {8, "", 0, 0},
       {12, "", 0, 0},
       {13, "Enter new data:", 10, 15},

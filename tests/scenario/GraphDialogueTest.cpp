@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "base/Failure.h"
-#include "support/FailureCodeOf.h"
 #include "charts/DrawCurve.h"
+#include "support/FailureCodeOf.h"
+#include "support/MenuStart.h"
 #include "support/Scenario.h"
 #include "support/WellFixtures.h"
-#include "support/MenuStart.h"
 
 namespace wellrun::testing {
 namespace {
@@ -114,11 +114,11 @@ TEST(DrawCurve, ChartOfTheAdapterAndStyle) {
     int companyColumn;
     int failure;
   } cases[] = {
-      {1, "1", ScreenMode::Cga, 0, 0},  {1, "2", ScreenMode::Cga, 0, 0},
-      {2, "1", ScreenMode::Ega, 1, 0},  {2, "2", ScreenMode::Ega, 38, 0},
-      {3, "1", ScreenMode::Vga, 1, 0},  {3, "2", ScreenMode::Vga, 38, 0},
-      {3, "3", std::nullopt, 0, 0},     {3, Keys::Escape, std::nullopt, 0, 0},
-      {4, "1", std::nullopt, 0, 39},    {0, "3", std::nullopt, 0, 39},
+      {1, "1", ScreenMode::Cga, 0, 0}, {1, "2", ScreenMode::Cga, 0, 0},
+      {2, "1", ScreenMode::Ega, 1, 0}, {2, "2", ScreenMode::Ega, 38, 0},
+      {3, "1", ScreenMode::Vga, 1, 0}, {3, "2", ScreenMode::Vga, 38, 0},
+      {3, "3", std::nullopt, 0, 0},    {3, Keys::Escape, std::nullopt, 0, 0},
+      {4, "1", std::nullopt, 0, 39},   {0, "3", std::nullopt, 0, 39},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.card) + " " + c.style);
@@ -207,10 +207,21 @@ TEST(DrawCurve, AppearanceDialogue) {
 
   const Screen* curves = run.LastFrameWith("GOR          ");
   ASSERT_NE(curves, nullptr);
-  const std::string curveRows[] = {"Press Y to print line, N to suppress, or <Enter> to leave as is.",
-                                   "", "", "Pressure     N", "", "Gas          Y", "",
-                                   "Oil          N", "", "Water        N", "", "GOR"};
-  for (int row = 1; row <= 12; ++row) EXPECT_EQ(RowTrimmed(*curves, row), curveRows[row - 1]) << row;
+  const std::string curveRows[] = {
+      "Press Y to print line, N to suppress, or <Enter> to leave as is.",
+      "",
+      "",
+      "Pressure     N",
+      "",
+      "Gas          Y",
+      "",
+      "Oil          N",
+      "",
+      "Water        N",
+      "",
+      "GOR"};
+  for (int row = 1; row <= 12; ++row)
+    EXPECT_EQ(RowTrimmed(*curves, row), curveRows[row - 1]) << row;
   EXPECT_TRUE(ColoursAt(*curves, 1, 1, 64, 11, 0));
   EXPECT_TRUE(ColoursAt(*curves, 4, 1, 14, 14, 0));
   EXPECT_TRUE(ColoursAt(*curves, 12, 1, 13, 14, 0));
@@ -271,8 +282,8 @@ TEST(DrawCurve, ColourAndMonthlyAnswers) {
     run.keys.TypeLine("y");
     run.keys.TypeLine("n");
     for (const std::string& answer : c.colourAnswers) run.keys.TypeLine(answer);
-    for (const std::string& answer : {std::string(""), c.monthly, std::string(""),
-                                      std::string("n"), std::string("n")}) {
+    for (const std::string& answer :
+         {std::string(""), c.monthly, std::string(""), std::string("n"), std::string("n")}) {
       run.keys.TypeLine(answer);
     }
     DrawCurve(run.console, run.state);

@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "base/Failure.h"
+#include "model/ProgramState.h"
 #include "support/Scenario.h"
 #include "support/WellFixtures.h"
-#include "welldata/PickWell.h"
 #include "welldata/LoadWell.h"
-#include "model/ProgramState.h"
+#include "welldata/PickWell.h"
 
 namespace wellrun::testing {
 namespace {
@@ -17,13 +17,17 @@ namespace {
 void WithWells(Scenario& run, std::initializer_list<std::pair<const char*, std::string>> files) {
   WriteFileBytes("WELLRUN.CNF", ConfigurationLine("ACME", "WELLS\\", 3));
   std::filesystem::create_directory("WELLS");
-  for (const auto& [name, bytes] : files) WriteFileBytes(std::filesystem::path("WELLS") / name, bytes);
+  for (const auto& [name, bytes] : files)
+    WriteFileBytes(std::filesystem::path("WELLS") / name, bytes);
   run.keys.TypeLine("N");
 }
 
 const std::initializer_list<std::pair<const char*, std::string>> FiveWells = {
-    {"WELL1.TXT", std::string(SampleWell)}, {"WELL2.TXT", ""}, {"WELL3.TXT", ""},
-    {"WELL4.TXT", ""}, {"well5.txt", ""}};
+    {"WELL1.TXT", std::string(SampleWell)},
+    {"WELL2.TXT", ""},
+    {"WELL3.TXT", ""},
+    {"WELL4.TXT", ""},
+    {"well5.txt", ""}};
 
 TEST(PickWell, ListingShowsFourEntriesALineThenFreeSpace) {
   Scenario run;

@@ -9,8 +9,8 @@ namespace {
 
 TEST(Startup, MissingConfigurationShowsMessageThenDefaults) {
   Scenario run;
-  run.keys.Type("x");       // any key after the message
-  run.keys.TypeLine("N");   // leave the configuration as it is
+  run.keys.Type("x");      // any key after the message
+  run.keys.TypeLine("N");  // leave the configuration as it is
   run.keys.Type("7");
   EXPECT_EQ(run.Run(), 0);
 

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "base/Failure.h"
-#include "graphics/Graphics.h"
-#include "graphics/PixelMapping.h"
+#include "charts/ChartImage.h"
 #include "charts/ChartLayouts.h"
 #include "charts/DrawLinearChart.h"
 #include "charts/DrawLogChart.h"
-#include "charts/ChartImage.h"
+#include "console/Console.h"
+#include "graphics/Graphics.h"
+#include "graphics/PixelMapping.h"
 #include "model/Adapter.h"
 #include "model/ProgramState.h"
-#include "console/Console.h"
 #include "support/Scenario.h"
 
 namespace wellrun::testing {
@@ -34,9 +34,8 @@ inline std::vector<std::string> DailyDates(int year, unsigned month, unsigned da
   for (int i = 0; i < count; ++i, at += days{1}) {
     const year_month_day ymd{at};
     const auto d = static_cast<unsigned>(ymd.day());
-    dates.push_back(std::to_string(static_cast<unsigned>(ymd.month())) + "/" +
-                    (d < 10 ? "0" : "") + std::to_string(d) + "/" +
-                    std::to_string(static_cast<int>(ymd.year())));
+    dates.push_back(std::to_string(static_cast<unsigned>(ymd.month())) + "/" + (d < 10 ? "0" : "") +
+                    std::to_string(d) + "/" + std::to_string(static_cast<int>(ymd.year())));
   }
   return dates;
 }
@@ -100,7 +99,7 @@ struct DrawnChart {
   Screen text;
   ScreenMode modeAfter = ScreenMode::Text;  // once the key came
   int rowsAfter = 0;
-  std::string image;                         // the bytes of WELLRUN.PNG
+  std::string image;  // the bytes of WELLRUN.PNG
 
   std::uint8_t Pixel(int x, int y) const { return frame.Pixel(x, y); }
   // The pixel where a world point lands, rounded as lines are drawn, using

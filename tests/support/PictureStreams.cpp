@@ -1,12 +1,12 @@
 #include "support/PictureStreams.h"
 
-#include "support/PngDecoder.h"
-
 #include <sixel.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+
+#include "support/PngDecoder.h"
 
 namespace wellrun {
 
@@ -63,9 +63,9 @@ RgbPicture DecodeSixel(std::string_view bytes) {
   int width = 0;
   int height = 0;
   int colours = 0;
-  const SIXELSTATUS status =
-      sixel_decode_raw(reinterpret_cast<unsigned char*>(sixel.data()), static_cast<int>(sixel.size()),
-                       &pixels, &width, &height, &palette, &colours, nullptr);
+  const SIXELSTATUS status = sixel_decode_raw(reinterpret_cast<unsigned char*>(sixel.data()),
+                                              static_cast<int>(sixel.size()), &pixels, &width,
+                                              &height, &palette, &colours, nullptr);
   if (SIXEL_SUCCEEDED(status) && pixels != nullptr && palette != nullptr) {
     picture.width = width;
     picture.height = height;

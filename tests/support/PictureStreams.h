@@ -13,8 +13,8 @@
 namespace wellrun {
 
 struct KittyChunk {
-  std::string keys;                    // the key=value list before ';'
-  std::vector<std::uint8_t> payload;   // base64-decoded
+  std::string keys;                   // the key=value list before ';'
+  std::vector<std::uint8_t> payload;  // base64-decoded
   std::size_t base64Length = 0;
 };
 

@@ -59,8 +59,7 @@ void Read(Source& source, DecodedPng& image) {
 
 DecodedPng DecodePng(std::string_view bytes) {
   DecodedPng image;
-  if (bytes.size() < 8 ||
-      png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) {
+  if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) {
     return image;
   }
   Source source{bytes};

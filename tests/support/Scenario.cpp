@@ -6,8 +6,8 @@ Scenario::Scenario() { console.SetDateText("12-12-2026"); }
 
 const Screen& Scenario::Presented(int n) const {
   const auto& frames = keys.Frames();
-  const auto index = n >= 0 ? static_cast<std::size_t>(n)
-                            : frames.size() - static_cast<std::size_t>(-n);
+  const auto index =
+      n >= 0 ? static_cast<std::size_t>(n) : frames.size() - static_cast<std::size_t>(-n);
   return frames.at(index);
 }
 
@@ -22,8 +22,8 @@ const Screen* Scenario::LastFrameWith(std::string_view text) const {
 }
 
 std::string ConfigurationLine(std::string_view company, std::string_view path, int card) {
-  return "\"" + std::string(company) + "\",\"" + std::string(path) + "\"," +
-         std::to_string(card) + "\r\n";
+  return "\"" + std::string(company) + "\",\"" + std::string(path) + "\"," + std::to_string(card) +
+         "\r\n";
 }
 
 }  // namespace wellrun::testing

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Graphics.h"
 #include "console/Screen.h"
+#include "graphics/Graphics.h"
 #include "terminal/pictures/PcColours.h"
 
 namespace wellrun {

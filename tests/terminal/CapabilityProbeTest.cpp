@@ -1,14 +1,13 @@
 // The start-up questions on a pseudo-terminal that plays the terminal: what
 // is asked, what the answers give, how long a silent terminal holds up the
 // start, and that the terminal's modes come back as they were.
-#include "terminal/CapabilityProbe.h"
-
 #include <gtest/gtest.h>
 #include <termios.h>
 
 #include <chrono>
 
 #include "support/PseudoTerminal.h"
+#include "terminal/CapabilityProbe.h"
 
 namespace wellrun {
 namespace {
@@ -24,7 +23,8 @@ void ExpectCookedModes(int fd) {
 
 TEST(CapabilityProbe, AnswersSplitAcrossReadsWithKeysAmongThem) {
   PseudoTerminal pty(80, 25);
-  pty.AnswerOnce("\x1b[c", {"1", "\x1b_Gi=31;O", "K\x1b\\\x1b[?2;0;800;", "600S\x1b[?62;", "4;22c"});
+  pty.AnswerOnce("\x1b[c",
+                 {"1", "\x1b_Gi=31;O", "K\x1b\\\x1b[?2;0;800;", "600S\x1b[?62;", "4;22c"});
   const ProbeResult result = ProbeTerminal(pty.SlaveFd(), pty.SlaveFd(), 1000);
   EXPECT_EQ(pty.Drain(), TerminalQuestions);
   EXPECT_TRUE(result.abilities.answered);

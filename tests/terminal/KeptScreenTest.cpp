@@ -1,8 +1,7 @@
-#include "terminal/KeptScreen.h"
-#include "support/ScreenFixtures.h"
-
 #include <gtest/gtest.h>
 
+#include "support/ScreenFixtures.h"
+#include "terminal/KeptScreen.h"
 
 namespace wellrun {
 namespace {
@@ -23,9 +22,14 @@ TEST(KeptScreen, CursorRowIsKeptWhenShown) {
 
 TEST(KeptScreen, ControlBytesComeOutAsGlyphs) {
   Screen screen(80, 25);
-  Write(screen, 1, 1, "03-07\x1b]0;x\x07" "1988\x9b" "31m");
+  Write(screen, 1, 1,
+        "03-07\x1b]0;x\x07"
+        "1988\x9b"
+        "31m");
   EXPECT_EQ(KeptScreenText(screen, ColourDepth::Mono),
-            "03-07\xE2\x86\x90]0;x\xE2\x80\xA2" "1988\xC2\xA2" "31m\n");
+            "03-07\xE2\x86\x90]0;x\xE2\x80\xA2"
+            "1988\xC2\xA2"
+            "31m\n");
 }
 
 TEST(KeptScreen, ColouredBlanksStayAndColoursAreGiven) {

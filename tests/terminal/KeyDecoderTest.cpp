@@ -1,9 +1,8 @@
-#include "terminal/KeyDecoder.h"
-
 #include <curses.h>
 #include <gtest/gtest.h>
 
 #include "console/Frontend.h"
+#include "terminal/KeyDecoder.h"
 
 namespace wellrun {
 namespace {
@@ -48,19 +47,20 @@ TEST(KeyDecoder, KeysOfTheConsole) {
       {{false, U'\u00F1'}, "\xA4"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DecodeKey(c.in), c.out) << "code " << c.in.code << (c.in.isFunctionKey ? " (key)" : "");
+    EXPECT_EQ(DecodeKey(c.in), c.out)
+        << "code " << c.in.code << (c.in.isFunctionKey ? " (key)" : "");
   }
 }
 
 TEST(KeyDecoder, InputWithoutAConsoleKeyIsDropped) {
   const TerminalKey cases[] = {
-      {false, 0x01},        // Ctrl+A
-      {false, 0x1A},        // Ctrl+Z
-      {false, 0x00},        //
-      {false, U'\u20AC'},   // not in the code page
-      {false, U'\u2190'},   // the glyph of byte 27 must not become Esc
-      {false, U'\u263A'},   // the glyph of byte 1
-      {false, U'\u2302'},   // the glyph of byte 127
+      {false, 0x01},       // Ctrl+A
+      {false, 0x1A},       // Ctrl+Z
+      {false, 0x00},       //
+      {false, U'\u20AC'},  // not in the code page
+      {false, U'\u2190'},  // the glyph of byte 27 must not become Esc
+      {false, U'\u263A'},  // the glyph of byte 1
+      {false, U'\u2302'},  // the glyph of byte 127
       {true, KEY_RESIZE},
       {true, KEY_MOUSE},
       {true, static_cast<std::uint32_t>(KEY_MAX + 5)},  // a key known only by name
@@ -75,17 +75,30 @@ TEST(KeyDecoder, EscapeSequencesWithoutAName) {
     const char* afterEsc;
     std::string key;
   } cases[] = {
-      {"[A", Keys::Up},          {"OA", Keys::Up},       {"[1;1B", Keys::Down},
-      {"[C", Keys::Right},       {"OD", Keys::Left},     {"[Z", Keys::ShiftTab},
-      {"[H", Extended(71)},      {"OF", Extended(79)},   {"[1~", Extended(71)},
-      {"[3~", Extended(83)},     {"[5~", Extended(73)},  {"[6~", Extended(81)},
-      {"OP", Extended(59)},      {"[15~", Extended(63)}, {"[24~", Extended(134)},
+      {"[A", Keys::Up},
+      {"OA", Keys::Up},
+      {"[1;1B", Keys::Down},
+      {"[C", Keys::Right},
+      {"OD", Keys::Left},
+      {"[Z", Keys::ShiftTab},
+      {"[H", Extended(71)},
+      {"OF", Extended(79)},
+      {"[1~", Extended(71)},
+      {"[3~", Extended(83)},
+      {"[5~", Extended(73)},
+      {"[6~", Extended(81)},
+      {"OP", Extended(59)},
+      {"[15~", Extended(63)},
+      {"[24~", Extended(134)},
       {"OM", Keys::Enter},
       {"[1;5A", ""},  // Ctrl+Up
       {"[3;5~", ""},  // Ctrl+Del
-      {"[99~", ""},   {"[I", ""},  // focus report
+      {"[99~", ""},
+      {"[I", ""},     // focus report
       {"[200~", ""},  // start of a paste
-      {"x", ""},      {"[", ""},     {"", ""},
+      {"x", ""},
+      {"[", ""},
+      {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeEscapeSequence(c.afterEsc), c.key) << c.afterEsc;
 }
@@ -118,7 +131,7 @@ TEST(KeyDecoder, EndOfEscapeSequences) {
       {"]11;rgb:0/0/0\x07", EscapeProgress::Complete},
       {"P1$r0m\x1b\\", EscapeProgress::Complete},
       {"_" + std::string(5000, 'A'), EscapeProgress::Complete},  // never ends: bounded
-      {"x", EscapeProgress::Complete},                            // Alt+x
+      {"x", EscapeProgress::Complete},                           // Alt+x
   };
   for (const auto& c : cases) EXPECT_EQ(ScanEscapeSequence(c.afterEsc), c.progress) << c.afterEsc;
   // Whole answers carry no key.

@@ -1,6 +1,6 @@
-#include "terminal/PixelProtocol.h"
-
 #include <gtest/gtest.h>
+
+#include "terminal/PixelProtocol.h"
 
 namespace wellrun {
 namespace {
@@ -12,8 +12,8 @@ TEST(PixelProtocol, MultiplexersAndTerminalsNotWorthAsking) {
     bool inside, ask;
   } cases[] = {
       {"xterm-256color", false, false, false, true},
-      {"xterm-256color", true, false, true, false},   // TMUX set
-      {"xterm-256color", false, true, true, false},   // STY set
+      {"xterm-256color", true, false, true, false},  // TMUX set
+      {"xterm-256color", false, true, true, false},  // STY set
       {"screen-256color", false, false, true, false},
       {"tmux-256color", false, false, true, false},
       {"linux", false, false, false, false},
@@ -35,14 +35,11 @@ TEST(PixelProtocol, KittyFirstThenSixelWithEnoughRegisters) {
     int registers, colours;
     PixelProtocol protocol;
   } cases[] = {
-      {true, true, 0, 16, PixelProtocol::Kitty},
-      {true, false, 0, 16, PixelProtocol::Kitty},
-      {false, true, 0, 16, PixelProtocol::Sixel},   // registers not said
-      {false, true, 16, 16, PixelProtocol::Sixel},
-      {false, true, 256, 16, PixelProtocol::Sixel},
-      {false, true, 4, 16, PixelProtocol::None},    // too few for 16 colours
-      {false, true, 4, 4, PixelProtocol::Sixel},
-      {false, false, 256, 16, PixelProtocol::None},
+      {true, true, 0, 16, PixelProtocol::Kitty},   {true, false, 0, 16, PixelProtocol::Kitty},
+      {false, true, 0, 16, PixelProtocol::Sixel},  // registers not said
+      {false, true, 16, 16, PixelProtocol::Sixel}, {false, true, 256, 16, PixelProtocol::Sixel},
+      {false, true, 4, 16, PixelProtocol::None},  // too few for 16 colours
+      {false, true, 4, 4, PixelProtocol::Sixel},   {false, false, 256, 16, PixelProtocol::None},
   };
   for (const auto& c : cases) {
     TerminalAbilities abilities;

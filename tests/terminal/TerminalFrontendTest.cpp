@@ -1,7 +1,5 @@
 // The frontend on a pseudo-terminal of type xterm-256color: what it writes,
 // what it reads, and how it leaves the terminal.
-#include "terminal/TerminalFrontend.h"
-
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -18,6 +16,7 @@
 #include "graphics/Graphics.h"
 #include "support/PseudoTerminal.h"
 #include "support/ScreenFixtures.h"
+#include "terminal/TerminalFrontend.h"
 
 namespace wellrun {
 namespace {
@@ -42,7 +41,11 @@ Screen MenuScreen() {
 bool CleanUtf8(const std::string& bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    int length = lead < 0x80         ? 1
+                 : (lead >> 5) == 6  ? 2
+                 : (lead >> 4) == 14 ? 3
+                 : (lead >> 3) == 30 ? 4
+                                     : 0;
     if (length == 0 || i + static_cast<std::size_t>(length) > bytes.size()) return false;
     char32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
     for (int k = 1; k < length; ++k) {
@@ -92,13 +95,18 @@ TEST_F(TerminalFrontendTest, ControlBytesInTextReachTheTerminalAsGlyphs) {
   Screen screen(80, 25);
   // A date text from a file carrying a title-setting sequence, a bell and a
   // one-byte control sequence introducer.
-  Write(screen, 5, 1, "03-07\x1b]0;pwned\x07-1988\x9b" "31m", 14, 1);
+  Write(screen, 5, 1,
+        "03-07\x1b]0;pwned\x07-1988\x9b"
+        "31m",
+        14, 1);
   frontend->Present(screen, nullptr);
   const std::string out = pty->Drain();
   EXPECT_EQ(out.find("\x1b]0;pwned"), std::string::npos);
   EXPECT_EQ(out.find('\x07'), std::string::npos);
   EXPECT_TRUE(CleanUtf8(out));
-  EXPECT_NE(out.find("03-07\xE2\x86\x90]0;pwned\xE2\x80\xA2-1988\xC2\xA2" "31m"), std::string::npos);
+  EXPECT_NE(out.find("03-07\xE2\x86\x90]0;pwned\xE2\x80\xA2-1988\xC2\xA2"
+                     "31m"),
+            std::string::npos);
 }
 
 TEST_F(TerminalFrontendTest, OnlyChangesAreWritten) {
@@ -131,7 +139,7 @@ TEST_F(TerminalFrontendTest, CursorFollowsTheScreen) {
   screen.cursor = {20, 40, true};
   frontend->Present(screen, nullptr);
   const std::string shown = pty->Drain();
-  EXPECT_NE(shown.find("\x1b[?25h"), std::string::npos);   // cursor shown
+  EXPECT_NE(shown.find("\x1b[?25h"), std::string::npos);     // cursor shown
   EXPECT_NE(shown.rfind("\x1b[20;40H"), std::string::npos);  // placed at row 20, column 40
 
   // Only the cursor moves: nothing else is written.
@@ -154,14 +162,16 @@ TEST_F(TerminalFrontendTest, TypedKeysBecomeConsoleKeys) {
       {"\r", Keys::Enter},
       {"\x7f", Keys::Backspace},
       {"\t", Keys::Tab},
-      {"\x03", Keys::Break},            // Ctrl+C: a key, not a signal
-      {"\x1bOA", Keys::Up},             // as the terminal description names it
-      {"\x1b[B", Keys::Down},           // the other common form
+      {"\x03", Keys::Break},   // Ctrl+C: a key, not a signal
+      {"\x1bOA", Keys::Up},    // as the terminal description names it
+      {"\x1b[B", Keys::Down},  // the other common form
       {"\x1b[Z", Keys::ShiftTab},
-      {"\xC3\xA9", "\x82"},             // e acute, byte 130 of the code page
+      {"\xC3\xA9", "\x82"},  // e acute, byte 130 of the code page
       {"\x1b", Keys::Escape},
-      {"\x1b[1;5Ax", "x"},              // Ctrl+Up is dropped, not taken as Esc
-      {"\xE2\x82\xAC" "a", "a"},        // the euro sign has no byte
+      {"\x1b[1;5Ax", "x"},  // Ctrl+Up is dropped, not taken as Esc
+      {"\xE2\x82\xAC"
+       "a",
+       "a"},  // the euro sign has no byte
   };
   for (const auto& c : cases) {
     pty->Type(c.typed);
@@ -244,7 +254,10 @@ TEST_F(TerminalFrontendTest, GraphicsFrameIsShownAsCellsWithItsText) {
 
 TEST(TerminalFrontendStart, UnknownTerminalTypeIsReportedNotFatal) {
   PseudoTerminal pty(80, 25);
-  TerminalOptions options{.out = pty.Out(), .in = pty.In(), .terminalType = "no-such-terminal-type", .insideMultiplexer = false};
+  TerminalOptions options{.out = pty.Out(),
+                          .in = pty.In(),
+                          .terminalType = "no-such-terminal-type",
+                          .insideMultiplexer = false};
   EXPECT_THROW(TerminalFrontend{options}, std::runtime_error);
   // Nothing was changed on the terminal.
   termios modes{};
@@ -254,7 +267,11 @@ TEST(TerminalFrontendStart, UnknownTerminalTypeIsReportedNotFatal) {
 
 TEST(TerminalFrontendColours, EightColourTerminalShowsBrightTextInBold) {
   PseudoTerminal pty(80, 25);
-  TerminalOptions options{.out = pty.Out(), .in = pty.In(), .terminalType = "xterm", .probeMs = 0, .insideMultiplexer = false};
+  TerminalOptions options{.out = pty.Out(),
+                          .in = pty.In(),
+                          .terminalType = "xterm",
+                          .probeMs = 0,
+                          .insideMultiplexer = false};
   TerminalFrontend frontend(options);
   EXPECT_EQ(frontend.Depth(), ColourDepth::Eight);
   pty.Drain();
@@ -262,8 +279,8 @@ TEST(TerminalFrontendColours, EightColourTerminalShowsBrightTextInBold) {
   Write(screen, 1, 1, "YELLOW", 14, 1);
   frontend.Present(screen, nullptr);
   const std::string out = pty.Drain();
-  const bool bold = out.find("\x1b[1m") != std::string::npos ||
-                    out.find("\x1b[0;1m") != std::string::npos;
+  const bool bold =
+      out.find("\x1b[1m") != std::string::npos || out.find("\x1b[0;1m") != std::string::npos;
   EXPECT_TRUE(bold) << out;
   EXPECT_NE(out.find("YELLOW"), std::string::npos);
 }
@@ -311,7 +328,11 @@ TEST(TerminalFrontendSignals, SignalsRestoreTheTerminal) {
       setrlimit(RLIMIT_CORE, &none);
       std::FILE* out = fdopen(dup(slave), "w");
       std::FILE* in = fdopen(dup(slave), "r");
-      TerminalOptions options{.out = out, .in = in, .terminalType = "xterm-256color", .probeMs = 0, .insideMultiplexer = false};
+      TerminalOptions options{.out = out,
+                              .in = in,
+                              .terminalType = "xterm-256color",
+                              .probeMs = 0,
+                              .insideMultiplexer = false};
       TerminalFrontend frontend(options);
       frontend.Present(MenuScreen(), nullptr);
       raise(signal);

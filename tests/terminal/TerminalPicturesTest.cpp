@@ -7,12 +7,12 @@
 
 #include "graphics/Graphics.h"
 #include "graphics/PngEncoder.h"
-#include "terminal/pictures/FrameScaling.h"
-#include "terminal/pictures/KittyImage.h"
 #include "support/PictureStreams.h"
 #include "support/PseudoTerminal.h"
-#include "terminal/TerminalFrontend.h"
 #include "support/ScreenFixtures.h"
+#include "terminal/TerminalFrontend.h"
+#include "terminal/pictures/FrameScaling.h"
+#include "terminal/pictures/KittyImage.h"
 
 namespace wellrun {
 namespace {
@@ -38,7 +38,8 @@ Graphics ChartGraphics() {
     graphics.Line(0, static_cast<float>(i), 100, static_cast<float>(i), 7, 0xAAAA);
   }
   graphics.Line(0, 90, 100, 20, 11, 0xFFFF);
-  for (int i = 0; i < 6; ++i) graphics.DrawCell(1, 30 + i, static_cast<std::uint8_t>("ACME 1"[i]), 15, 0);
+  for (int i = 0; i < 6; ++i)
+    graphics.DrawCell(1, 30 + i, static_cast<std::uint8_t>("ACME 1"[i]), 15, 0);
   return graphics;
 }
 

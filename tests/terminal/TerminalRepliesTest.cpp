@@ -1,12 +1,12 @@
 // The reader of the terminal's answers at start-up: each case is fed whole,
 // byte by byte and cut at every place into two reads, since a terminal's
 // answer may arrive in any pieces.
-#include "terminal/TerminalReplies.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "terminal/TerminalReplies.h"
 
 namespace wellrun {
 namespace {
@@ -69,10 +69,11 @@ TEST(TerminalReplies, AnswersInAnyPieces) {
        Answered(false, true), ""},
       {"no sixel: VT100 with options", "\x1b[?1;2c", Answered(false, false), ""},
       {"4 as the level is no sixel", "\x1b[?4;6c", Answered(false, false), ""},
-      {"graphics error", "\x1b_Gi=31;EINVAL:unsupported\x1b\\\x1b[?62c", Answered(false, false), ""},
+      {"graphics error", "\x1b_Gi=31;EINVAL:unsupported\x1b\\\x1b[?62c", Answered(false, false),
+       ""},
       {"graphics answer for another id", "\x1b_Gi=7;OK\x1b\\\x1b[?62c", Answered(false, false), ""},
-      {"geometry, registers, cell size", "\x1b[?1;0;256S\x1b[?2;0;1000;750S\x1b[6;20;10t\x1b[?64;4c",
-       full, ""},
+      {"geometry, registers, cell size",
+       "\x1b[?1;0;256S\x1b[?2;0;1000;750S\x1b[6;20;10t\x1b[?64;4c", full, ""},
       {"refused geometry", "\x1b[?2;3;0S\x1b[?1;2;0S\x1b[?62;4c", Answered(false, true), ""},
       {"no answer", "", TerminalAbilities{}, ""},
       {"garbage", "\x01zz\x7f\xff", TerminalAbilities{}, "\x01zz\x7f\xff"},
@@ -99,8 +100,8 @@ TEST(TerminalReplies, AnswersInAnyPieces) {
     }
     for (const auto& pieces : splits) {
       const Fed fed = Feed(pieces);
-      EXPECT_EQ(fed.abilities, c.abilities) << pieces.size() << " pieces, first "
-                                            << Printable(pieces.front());
+      EXPECT_EQ(fed.abilities, c.abilities)
+          << pieces.size() << " pieces, first " << Printable(pieces.front());
       EXPECT_EQ(Printable(fed.other), Printable(c.other))
           << pieces.size() << " pieces, first " << Printable(pieces.front());
     }

@@ -8,8 +8,8 @@ void AppendBase64(std::string& out, std::span<const std::uint8_t> bytes) {
   out.reserve(out.size() + (bytes.size() + 2) / 3 * 4);
   std::size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
-    const std::uint32_t group = (std::uint32_t{bytes[i]} << 16) |
-                                (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
+    const std::uint32_t group =
+        (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
     out += Alphabet[(group >> 18) & 63];
     out += Alphabet[(group >> 12) & 63];
     out += Alphabet[(group >> 6) & 63];

@@ -11,7 +11,6 @@
 namespace wellrun {
 namespace {
 
-
 // The PC colour each pixel value shows: through the mode's palette; values
 // beyond the palette show as its last entry.
 std::array<std::uint8_t, 256> PcColoursOf(const std::vector<Rgb>& palette) {
@@ -43,7 +42,8 @@ struct TextCover {
                     false);
     for (int row = 1; row <= text.Rows(); ++row) {
       for (int col = 1; col <= text.Cols(); ++col) {
-        nonBlank[static_cast<std::size_t>((row - 1) * cols + col - 1)] = !IsBlankCharacter(text.At(row, col).ch);
+        nonBlank[static_cast<std::size_t>((row - 1) * cols + col - 1)] =
+            !IsBlankCharacter(text.At(row, col).ch);
       }
     }
     const int cellW = std::max(1, frame.width / text.Cols());
@@ -64,8 +64,8 @@ struct TextCover {
 };
 
 // Braille dot bits by column (0, 1) and row (0-3) of the 2 x 4 pattern.
-constexpr std::array<std::array<std::uint8_t, 4>, 2> DotBits = {{{0x01, 0x02, 0x04, 0x40},
-                                                             {0x08, 0x10, 0x20, 0x80}}};
+constexpr std::array<std::array<std::uint8_t, 4>, 2> DotBits = {
+    {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}}};
 
 // What falls in one terminal cell.
 struct CellTally {
@@ -95,7 +95,8 @@ std::vector<TextRun> TextRuns(const Screen& text) {
       TextRun run{row, col, {}};
       while (col <= text.Cols()) {
         const bool blank = IsBlankCharacter(text.At(row, col).ch);
-        const bool wordGap = blank && col < text.Cols() && !IsBlankCharacter(text.At(row, col + 1).ch);
+        const bool wordGap =
+            blank && col < text.Cols() && !IsBlankCharacter(text.At(row, col + 1).ch);
         if (blank && !wordGap) break;
         run.cells.push_back(text.At(row, col));
         ++col;
@@ -150,7 +151,7 @@ void LayText(std::vector<GlyphCell>& cells, const Screen& text,
   struct Word {
     std::size_t first;  // index into the run's cells
     std::size_t length;
-    int col;            // terminal column
+    int col;  // terminal column
   };
   std::vector<Word> words;
   for (const TextRun& run : TextRuns(text)) {
@@ -215,8 +216,8 @@ void LayText(std::vector<GlyphCell>& cells, const Screen& text,
 
 }  // namespace
 
-std::vector<GlyphCell> RenderFrameCells(const PaletteImage& frame, const Screen& textGrid,
-                                        int cols, int rows) {
+std::vector<GlyphCell> RenderFrameCells(const PaletteImage& frame, const Screen& textGrid, int cols,
+                                        int rows) {
   std::vector<GlyphCell> cells(static_cast<std::size_t>(std::max(0, cols)) *
                                static_cast<std::size_t>(std::max(0, rows)));
   if (cells.empty() || frame.width <= 0 || frame.height <= 0) return cells;
@@ -238,12 +239,14 @@ std::vector<GlyphCell> RenderFrameCells(const PaletteImage& frame, const Screen&
       const AxisSpan xs = xDots[static_cast<std::size_t>(x)];
       for (int dy = ys.first; dy < ys.last; ++dy) {
         for (int dx = xs.first; dx < xs.last; ++dx) {
-          CellTally& tally = tallies[static_cast<std::size_t>(dy / 4) * static_cast<std::size_t>(cols) +
-                                     static_cast<std::size_t>(dx / 2)];
+          CellTally& tally =
+              tallies[static_cast<std::size_t>(dy / 4) * static_cast<std::size_t>(cols) +
+                      static_cast<std::size_t>(dx / 2)];
           ++tally.all;
           if (inside) ++tally.inside;
           if (drawn) {
-            tally.dots |= DotBits[static_cast<std::size_t>(dx % 2)][static_cast<std::size_t>(dy % 4)];
+            tally.dots |=
+                DotBits[static_cast<std::size_t>(dx % 2)][static_cast<std::size_t>(dy % 4)];
             ++tally.ink[pcOf[pixel]];
           }
         }
@@ -274,9 +277,9 @@ std::vector<GlyphCell> RenderFrameCells(const PaletteImage& frame, const Screen&
 
 std::vector<GlyphCell> RenderFrameOnTerminal(const PaletteImage& frame, const Screen& textGrid,
                                              int cols, int rows, int cellWidth, int cellHeight) {
-  std::vector<GlyphCell> screen(static_cast<std::size_t>(std::max(0, cols)) *
-                                    static_cast<std::size_t>(std::max(0, rows)),
-                                GlyphCell{U' ', 7, 0});
+  std::vector<GlyphCell> screen(
+      static_cast<std::size_t>(std::max(0, cols)) * static_cast<std::size_t>(std::max(0, rows)),
+      GlyphCell{U' ', 7, 0});
   if (screen.empty()) return screen;
   const CellSize box = FitCells(cols, rows, cellWidth, cellHeight, textGrid.Cols(), 25);
   const std::vector<GlyphCell> chart = RenderFrameCells(frame, textGrid, box.cols, box.rows);

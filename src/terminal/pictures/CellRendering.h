@@ -29,8 +29,8 @@ struct GlyphCell {
 // run of text keeps its characters side by side at the scaled place of its
 // first cell, moved up to four rows down or up when it would cover text
 // placed before.
-std::vector<GlyphCell> RenderFrameCells(const PaletteImage& frame, const Screen& textGrid,
-                                        int cols, int rows);
+std::vector<GlyphCell> RenderFrameCells(const PaletteImage& frame, const Screen& textGrid, int cols,
+                                        int rows);
 
 // The frame on a whole terminal of cols x rows cells, each cellWidth x
 // cellHeight pixels (0 when not known): in the 4:3 shape of the screen, at

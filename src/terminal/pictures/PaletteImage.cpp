@@ -22,8 +22,8 @@ PaletteImage CopySurface(const Graphics& graphics) {
           frame.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width);
       for (int x = viewport->left; x <= viewport->right; ++x) ++counts[row[x]];
     }
-    frame.viewportPaper = static_cast<std::uint8_t>(
-        std::max_element(counts.begin(), counts.end()) - counts.begin());
+    frame.viewportPaper =
+        static_cast<std::uint8_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
   }
   return frame;
 }

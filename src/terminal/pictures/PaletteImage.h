@@ -19,7 +19,7 @@ struct PaletteImage {
   std::vector<Rgb> palette;
   std::vector<std::uint8_t> pixels;  // row by row
   std::optional<PixelRect> viewport = std::nullopt;
-  std::uint8_t viewportPaper = 0;    // the commonest colour inside the viewport
+  std::uint8_t viewportPaper = 0;  // the commonest colour inside the viewport
 
   std::uint8_t At(int x, int y) const {
     return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +

@@ -7,41 +7,41 @@ namespace wellrun {
 namespace {
 
 constexpr std::array<Rgb, 16> PcRgb = {{{0x00, 0x00, 0x00},
-                                      {0x00, 0x00, 0xAA},
-                                      {0x00, 0xAA, 0x00},
-                                      {0x00, 0xAA, 0xAA},
-                                      {0xAA, 0x00, 0x00},
-                                      {0xAA, 0x00, 0xAA},
-                                      {0xAA, 0x55, 0x00},
-                                      {0xAA, 0xAA, 0xAA},
-                                      {0x55, 0x55, 0x55},
-                                      {0x55, 0x55, 0xFF},
-                                      {0x55, 0xFF, 0x55},
-                                      {0x55, 0xFF, 0xFF},
-                                      {0xFF, 0x55, 0x55},
-                                      {0xFF, 0x55, 0xFF},
-                                      {0xFF, 0xFF, 0x55},
-                                      {0xFF, 0xFF, 0xFF}}};
+                                        {0x00, 0x00, 0xAA},
+                                        {0x00, 0xAA, 0x00},
+                                        {0x00, 0xAA, 0xAA},
+                                        {0xAA, 0x00, 0x00},
+                                        {0xAA, 0x00, 0xAA},
+                                        {0xAA, 0x55, 0x00},
+                                        {0xAA, 0xAA, 0xAA},
+                                        {0x55, 0x55, 0x55},
+                                        {0x55, 0x55, 0xFF},
+                                        {0x55, 0xFF, 0x55},
+                                        {0x55, 0xFF, 0xFF},
+                                        {0xFF, 0x55, 0x55},
+                                        {0xFF, 0x55, 0xFF},
+                                        {0xFF, 0xFF, 0x55},
+                                        {0xFF, 0xFF, 0xFF}}};
 
 // The PC numbers colours blue-green-red, the terminal red-green-blue.
 constexpr std::array<int, 8> AnsiOfPcBase = {0, 4, 2, 6, 1, 5, 3, 7};
 
 constexpr std::array<Rgb, 16> XtermFirst16 = {{{0, 0, 0},
-                                                {205, 0, 0},
-                                                {0, 205, 0},
-                                                {205, 205, 0},
-                                                {0, 0, 238},
-                                                {205, 0, 205},
-                                                {0, 205, 205},
-                                                {229, 229, 229},
-                                                {127, 127, 127},
-                                                {255, 0, 0},
-                                                {0, 255, 0},
-                                                {255, 255, 0},
-                                                {92, 92, 255},
-                                                {255, 0, 255},
-                                                {0, 255, 255},
-                                                {255, 255, 255}}};
+                                               {205, 0, 0},
+                                               {0, 205, 0},
+                                               {205, 205, 0},
+                                               {0, 0, 238},
+                                               {205, 0, 205},
+                                               {0, 205, 205},
+                                               {229, 229, 229},
+                                               {127, 127, 127},
+                                               {255, 0, 0},
+                                               {0, 255, 0},
+                                               {255, 255, 0},
+                                               {92, 92, 255},
+                                               {255, 0, 255},
+                                               {0, 255, 255},
+                                               {255, 255, 255}}};
 
 int Distance(Rgb a, Rgb b) {
   const int dr = a.r - b.r;
@@ -96,9 +96,7 @@ Rgb Xterm256Rgb(int index) {
   if (index < 16) return XtermFirst16[static_cast<std::size_t>(index & 15)];
   if (index < 232) {
     const int cube = index - 16;
-    auto level = [](int step) {
-      return static_cast<std::uint8_t>(step == 0 ? 0 : 55 + 40 * step);
-    };
+    auto level = [](int step) { return static_cast<std::uint8_t>(step == 0 ? 0 : 55 + 40 * step); };
     return {level(cube / 36), level((cube / 6) % 6), level(cube % 6)};
   }
   const auto grey = static_cast<std::uint8_t>(8 + 10 * (index - 232));
@@ -110,12 +108,9 @@ TerminalColour TerminalColourFor(int pc, ColourDepth depth, bool foreground) {
   const int ansi = AnsiOfPcBase[static_cast<std::size_t>(pc & 7)];
   const bool bright = pc >= 8;
   switch (depth) {
-    case ColourDepth::Mono:
-      return {-1, foreground && bright};
-    case ColourDepth::Eight:
-      return {ansi, foreground && bright};
-    case ColourDepth::Sixteen:
-      return {ansi + (bright ? 8 : 0), false};
+    case ColourDepth::Mono: return {-1, foreground && bright};
+    case ColourDepth::Eight: return {ansi, foreground && bright};
+    case ColourDepth::Sixteen: return {ansi + (bright ? 8 : 0), false};
     case ColourDepth::Palette256: {
       static const std::array<int, 16> closest = Closest256();
       return {closest[static_cast<std::size_t>(pc)], false};

@@ -35,8 +35,8 @@ std::string SixelShowImage(const PaletteImage& frame, PixelSize size) {
   sixel_output_set_8bit_availability(output, 0);  // ESC P ... ESC \, never C1 bytes
   sixel_output_set_penetrate_multiplexer(output, 0);
   sixel_output_set_encode_policy(output, SIXEL_ENCODEPOLICY_FAST);
-  bool ok = SIXEL_SUCCEEDED(
-      sixel_dither_new(&dither, static_cast<int>(frame.palette.size()), nullptr));
+  bool ok =
+      SIXEL_SUCCEEDED(sixel_dither_new(&dither, static_cast<int>(frame.palette.size()), nullptr));
   if (ok) {
     sixel_dither_set_palette(dither, palette.data());
     sixel_dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);

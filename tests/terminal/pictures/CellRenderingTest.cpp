@@ -1,16 +1,16 @@
-#include "terminal/pictures/CellRendering.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "terminal/pictures/PcColours.h"
 #include "support/ScreenFixtures.h"
+#include "terminal/pictures/CellRendering.h"
+#include "terminal/pictures/PcColours.h"
 
 namespace wellrun {
 namespace {
 
-PaletteImage Frame(int width, int height, std::uint8_t fill, std::vector<Rgb> palette = SixteenColours()) {
+PaletteImage Frame(int width, int height, std::uint8_t fill,
+                   std::vector<Rgb> palette = SixteenColours()) {
   PaletteImage frame{width, height, std::move(palette), {}, {}, 0};
   frame.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
   return frame;
@@ -27,8 +27,8 @@ PaletteImage ChartFrame(int width, int height, PixelRect viewport, std::uint8_t 
   PaletteImage frame = Frame(width, height, 0);
   for (int y = viewport.top - 1; y <= viewport.bottom + 1; ++y) {
     for (int x = viewport.left - 1; x <= viewport.right + 1; ++x) {
-      const bool inside = x >= viewport.left && x <= viewport.right && y >= viewport.top &&
-                          y <= viewport.bottom;
+      const bool inside =
+          x >= viewport.left && x <= viewport.right && y >= viewport.top && y <= viewport.bottom;
       Set(frame, x, y, inside ? paper : 7);
     }
   }
@@ -165,8 +165,8 @@ TEST(CellRendering, WordsStayOverTheirTicks) {
   Label(grid, frame, 60, 60, "Oil", 10);
   const auto cells = RenderFrameCells(frame, grid, 100, 38);
   const std::u32string dates = RowText(cells, 100, 36);
-  for (const auto& [gridCol, word] : {std::pair{6, U"1/88"}, std::pair{11, U"2"},
-                                      std::pair{13, U"3"}, std::pair{17, U"5"}}) {
+  for (const auto& [gridCol, word] :
+       {std::pair{6, U"1/88"}, std::pair{11, U"2"}, std::pair{13, U"3"}, std::pair{17, U"5"}}) {
     EXPECT_EQ(dates.substr(static_cast<std::size_t>((gridCol - 1) * 100 / 80),
                            std::u32string_view(word).size()),
               word)
@@ -201,7 +201,8 @@ TEST(CellRendering, CrowdedLabelsAreAllKept) {
 
 TEST(CellRendering, FourColourPaletteShowsItsOwnColours) {
   // Black, light cyan, light magenta, white.
-  PaletteImage frame = Frame(320, 200, 0, {{0, 0, 0}, {0x55, 0xFF, 0xFF}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0xFF}});
+  PaletteImage frame =
+      Frame(320, 200, 0, {{0, 0, 0}, {0x55, 0xFF, 0xFF}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0xFF}});
   Set(frame, 0, 0, 3);
   Set(frame, 10, 0, 7);  // beyond the palette: its last colour
   Screen grid(40, 25);
@@ -225,8 +226,8 @@ TEST(CellRendering, ChartTakesTheTerminalInItsShape) {
     ASSERT_EQ(cells.size(), static_cast<std::size_t>(c.cols * c.rows));
     for (int row = 0; row < c.rows; ++row) {
       for (int col = 0; col < c.cols; ++col) {
-        const bool inBox = col >= c.left && col < c.left + c.width && row >= c.top &&
-                           row < c.top + c.height;
+        const bool inBox =
+            col >= c.left && col < c.left + c.width && row >= c.top && row < c.top + c.height;
         // The box is blue paper but near its edges; outside it all is black.
         const bool blue = col > c.left + 1 && col < c.left + c.width - 2 && row > c.top + 1 &&
                           row < c.top + c.height - 2;

@@ -1,11 +1,11 @@
-#include "terminal/pictures/Cp437.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cwchar>
 #include <cwctype>
 #include <set>
+
+#include "terminal/pictures/Cp437.h"
 
 namespace wellrun {
 namespace {

@@ -1,12 +1,11 @@
 // The kitty graphics stream: chunks of at most 4096 base64 bytes that put
 // back together give exactly the PNG bytes of the chart image.
-#include "terminal/pictures/KittyImage.h"
-
 #include <gtest/gtest.h>
 
 #include "graphics/Graphics.h"
 #include "graphics/PngEncoder.h"
 #include "support/PictureStreams.h"
+#include "terminal/pictures/KittyImage.h"
 
 namespace wellrun {
 namespace {
@@ -70,7 +69,8 @@ TEST(KittyImage, StreamCarriesTheKeptImageBytes) {
   graphics.SetMode(ScreenMode::Vga);
   graphics.SetViewport(60, 15, 630, 440, 1, 7);
   graphics.SetWindow(0, 0, 100, 100);
-  for (int i = 0; i < 100; i += 10) graphics.Line(0, static_cast<float>(i), 100, static_cast<float>(i), 7, 0xAAAA);
+  for (int i = 0; i < 100; i += 10)
+    graphics.Line(0, static_cast<float>(i), 100, static_cast<float>(i), 7, 0xAAAA);
   graphics.Line(0, 90, 100, 10, 14, 0xFFFF);
   graphics.DrawCell(1, 30, 'A', 15, 0);
   // The same encoding WELLRUN.PNG is written with.

@@ -1,8 +1,8 @@
-#include "terminal/pictures/PcColours.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "terminal/pictures/PcColours.h"
 
 namespace wellrun {
 namespace {
@@ -14,10 +14,10 @@ TEST(PcColours, DepthFromTerminalDescription) {
     bool rgb;
     ColourDepth depth;
   } cases[] = {
-      {false, 0, false, ColourDepth::Mono},       {true, 2, false, ColourDepth::Mono},
-      {true, 8, false, ColourDepth::Eight},       {true, 16, false, ColourDepth::Sixteen},
-      {true, 88, false, ColourDepth::Sixteen},    {true, 256, false, ColourDepth::Palette256},
-      {true, 256, true, ColourDepth::Direct},     {true, 1 << 24, false, ColourDepth::Direct},
+      {false, 0, false, ColourDepth::Mono},    {true, 2, false, ColourDepth::Mono},
+      {true, 8, false, ColourDepth::Eight},    {true, 16, false, ColourDepth::Sixteen},
+      {true, 88, false, ColourDepth::Sixteen}, {true, 256, false, ColourDepth::Palette256},
+      {true, 256, true, ColourDepth::Direct},  {true, 1 << 24, false, ColourDepth::Direct},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ColourDepthFor(c.has, c.colours, c.rgb), c.depth) << c.colours;
@@ -30,10 +30,10 @@ TEST(PcColours, EightColourTerminalUsesBoldForBrightForegrounds) {
     bool foreground;
     TerminalColour expected;
   } cases[] = {
-      {0, true, {0, false}},   {1, true, {4, false}},   {4, true, {1, false}},
-      {6, true, {3, false}},   {3, false, {6, false}},  {7, false, {7, false}},
-      {8, true, {0, true}},    {9, true, {4, true}},    {14, true, {3, true}},
-      {15, true, {7, true}},   {12, false, {1, false}},  // no bold for a background
+      {0, true, {0, false}}, {1, true, {4, false}},   {4, true, {1, false}},
+      {6, true, {3, false}}, {3, false, {6, false}},  {7, false, {7, false}},
+      {8, true, {0, true}},  {9, true, {4, true}},    {14, true, {3, true}},
+      {15, true, {7, true}}, {12, false, {1, false}},  // no bold for a background
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TerminalColourFor(c.pc, ColourDepth::Eight, c.foreground), c.expected) << c.pc;
@@ -43,7 +43,8 @@ TEST(PcColours, EightColourTerminalUsesBoldForBrightForegrounds) {
 TEST(PcColours, SixteenColourTerminalUsesAnsiOrder) {
   const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
   for (int pc = 0; pc < 16; ++pc) {
-    EXPECT_EQ(TerminalColourFor(pc, ColourDepth::Sixteen, true), (TerminalColour{expected[pc], false}));
+    EXPECT_EQ(TerminalColourFor(pc, ColourDepth::Sixteen, true),
+              (TerminalColour{expected[pc], false}));
   }
 }
 

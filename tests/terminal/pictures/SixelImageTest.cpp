@@ -1,13 +1,12 @@
 // Sixel pictures decode back to the frame's own pixels: at its own size
 // exactly, enlarged pixel for pixel, and shrunk without losing lines.
-#include "terminal/pictures/SixelImage.h"
-
 #include <gtest/gtest.h>
 
-#include "terminal/pictures/FrameScaling.h"
-#include "terminal/pictures/PcColours.h"
 #include "support/PictureStreams.h"
 #include "support/ScreenFixtures.h"
+#include "terminal/pictures/FrameScaling.h"
+#include "terminal/pictures/PcColours.h"
+#include "terminal/pictures/SixelImage.h"
 
 namespace wellrun {
 namespace {
@@ -46,7 +45,8 @@ TEST(SixelImage, DecodesToTheSamePixels) {
       {"16 colours, own size", TestFrame(24, 18, SixteenColours()), {24, 18}},
       {"16 colours, enlarged 2.5 times", TestFrame(24, 18, SixteenColours()), {60, 45}},
       {"16 colours, height not a multiple of 6", TestFrame(20, 13, SixteenColours()), {31, 17}},
-      {"4 colours", TestFrame(16, 10, {{0, 0, 0}, {0x55, 0xFF, 0xFF}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0xFF}}),
+      {"4 colours",
+       TestFrame(16, 10, {{0, 0, 0}, {0x55, 0xFF, 0xFF}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0xFF}}),
        {16, 10}},
   };
   for (const auto& c : cases) {
