@@ -3,11 +3,17 @@
 // of the program (caught only by main).
 #pragma once
 
+#include <string>
+
 namespace wellrun {
 
-// A run-time failure carrying one of the program's failure numbers.
+// A run-time failure carrying one of the program's failure numbers and, where
+// the place that raises it knows more, what went wrong in words a user can act
+// on (which file, line and item, what was found there). The number decides
+// what the recoveries show; the detail is shown beside it.
 struct Failure {
   int code;
+  std::string detail = {};
 };
 
 // The program ends with this exit status (an ordinary end, or Ctrl+Break).

@@ -11,7 +11,7 @@ namespace wellrun {
 
 int WriteChartImage(const std::string& hostPath, const Graphics& graphics) {
   try {
-    const std::vector<std::uint8_t> png = EncodePng(graphics);
+    const std::vector<std::uint8_t>& png = PngOf(graphics);
     if (png.empty()) return FailureCode::IllegalFunctionCall;
     return ReplaceFileAtHostPath(
         hostPath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));

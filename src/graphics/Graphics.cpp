@@ -1,6 +1,7 @@
 #include "graphics/Graphics.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -31,7 +32,15 @@ const std::vector<Rgb>& FourColours() {
   return palette;
 }
 
-void Failure5() { throw Failure{FailureCode::IllegalFunctionCall}; }
+// An argument outside what the surface can do: failure 5.
+// Versions are drawn from one counter for every surface, so a version
+// names one picture of one surface, whichever surface it is.
+std::uint64_t NextVersion() {
+  static std::atomic<std::uint64_t> counter{0};
+  return ++counter;
+}
+
+void RefuseArgument() { throw Failure{FailureCode::IllegalFunctionCall}; }
 
 }  // namespace
 
@@ -58,7 +67,7 @@ void Graphics::SetMode(ScreenMode mode) {
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
   viewport_.reset();
   window_.reset();
-  ++version_;
+  version_ = NextVersion();
 }
 
 int Graphics::MaxColour() const { return mode_ == ScreenMode::Cga ? 3 : 15; }
@@ -90,15 +99,15 @@ void Graphics::Fill(const PixelRect& rect, std::uint8_t colour) {
 void Graphics::Clear() {
   if (!IsGraphics()) return;
   Fill(ClipRect(), 0);
-  ++version_;
+  version_ = NextVersion();
 }
 
 void Graphics::SetViewport(int x1, int y1, int x2, int y2, std::optional<int> fill,
                            std::optional<int> border) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  if (x1 == x2 || y1 == y2) Failure5();
-  if (x1 < 0 || y1 < 0 || x2 >= width_ || y2 >= height_) Failure5();
+  if (x1 == x2 || y1 == y2) RefuseArgument();
+  if (x1 < 0 || y1 < 0 || x2 >= width_ || y2 >= height_) RefuseArgument();
   viewport_ = PixelRect{x1, y1, x2, y2};
   if (fill) Fill(*viewport_, Colour(*fill));
   if (border) {
@@ -108,14 +117,14 @@ void Graphics::SetViewport(int x1, int y1, int x2, int y2, std::optional<int> fi
     Fill({x1 - 1, y1, x1 - 1, y2}, c);
     Fill({x2 + 1, y1, x2 + 1, y2}, c);
   }
-  ++version_;
+  version_ = NextVersion();
 }
 
 void Graphics::SetWindow(float x1, float y1, float x2, float y2) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
-    Failure5();
+    RefuseArgument();
   }
-  if (x1 == x2 || y1 == y2) Failure5();
+  if (x1 == x2 || y1 == y2) RefuseArgument();
   window_ = WorldWindow{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
@@ -144,7 +153,7 @@ void Graphics::Line(float x1, float y1, float x2, float y2, int colour, std::uin
       }
     }
   }
-  ++version_;
+  version_ = NextVersion();
 }
 
 void Graphics::DrawCell(int row, int col, std::uint8_t ch, int fg, int bg) {
@@ -158,7 +167,7 @@ void Graphics::DrawCell(int row, int col, std::uint8_t ch, int fg, int bg) {
     std::uint8_t* out = pixels_.data() + (top + y) * static_cast<std::size_t>(width_) + left;
     for (int x = 0; x < CellPixels; ++x) out[x] = (glyph[y] & (0x80U >> x)) != 0 ? on : off;
   }
-  ++version_;
+  version_ = NextVersion();
 }
 
 }  // namespace wellrun

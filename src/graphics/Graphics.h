@@ -62,8 +62,9 @@ class Graphics {
   const std::optional<PixelRect>& Viewport() const { return viewport_; }
   const std::optional<WorldWindow>& Window() const { return window_; }
 
-  // Increases with every drawing call, so that a frontend can skip a frame
-  // it has already shown.
+  // Changes with every drawing call, so that a frontend can skip a frame it
+  // has already shown. Unique over all surfaces of the process: equal
+  // versions mean the same picture.
   std::uint64_t Version() const { return version_; }
 
  private:

@@ -120,4 +120,17 @@ std::vector<std::uint8_t> EncodePng(const Graphics& graphics) {
   return bytes;
 }
 
+const std::vector<std::uint8_t>& PngOf(const Graphics& graphics) {
+  struct Encoded {
+    std::uint64_t version = 0;
+    std::vector<std::uint8_t> bytes;
+  };
+  thread_local Encoded last;
+  if (last.version == 0 || last.version != graphics.Version()) {
+    last.bytes = EncodePng(graphics);
+    last.version = graphics.IsGraphics() ? graphics.Version() : 0;
+  }
+  return last.bytes;
+}
+
 }  // namespace wellrun

@@ -13,4 +13,10 @@ namespace wellrun {
 // 2 or 4 bits a pixel. Empty in the text mode (no frame) or when encoding fails.
 std::vector<std::uint8_t> EncodePng(const Graphics& graphics);
 
+// The same bytes, encoded once per picture: asked again for a surface that
+// has not changed since (the same Version), it returns the bytes encoded
+// before, so a chart kept as a file and shown as a picture is encoded once.
+// The bytes stay valid until the next call on the same thread.
+const std::vector<std::uint8_t>& PngOf(const Graphics& graphics);
+
 }  // namespace wellrun
