@@ -1,24 +1,61 @@
 #include "console/Printout.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "base/Failure.h"
-#include "files/WriteAll.h"
 #include "formats/NumberText.h"
 
 namespace wellrun {
 
-Printout::Printout(const std::string& path) {
-  fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ < 0) throw Failure{FailureCode::DeviceFault};
+namespace {
+
+// Writes all bytes to a printer opened without waiting: when it takes no
+// more for now (a pipe whose reader is busy), waits for it, up to the
+// printer's timeout. The errno of a write that cannot go on, ETIMEDOUT when
+// the printer took nothing in time, 0 when everything was written.
+int WriteToPrinter(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+      continue;
+    }
+    if (written == 0) return ENOSPC;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return errno;
+    pollfd ready{fd, POLLOUT, 0};
+    const int waited = ::poll(&ready, 1, Printout::PrinterTimeoutMs);
+    if (waited == 0) return ETIMEDOUT;
+    if (waited < 0 && errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Printout::Printout(const std::string& path) : name_(path), owned_(true) {
+  fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd_ < 0) {
+    const int error = errno;
+    throw Failure{FailureCode::DeviceFault,
+                  name_ + (error == ENXIO ? ": the printer is not ready (nothing reads from it)"
+                                          : ": the printer cannot be opened (" +
+                                                std::string(std::strerror(error)) + ")")};
+  }
+  line_.reserve(128);
+}
+
+Printout::Printout(ToDescriptor descriptor) : name_("standard output"), fd_(descriptor.fd) {
   line_.reserve(128);
 }
 
 Printout::~Printout() {
-  if (fd_ >= 0) ::close(fd_);
+  if (owned_ && fd_ >= 0) ::close(fd_);
 }
 
 void Printout::Print(std::string_view text) { PrintItem(*this, text); }
@@ -29,13 +66,20 @@ void Printout::EndLine() { NewLine(); }
 
 void Printout::PutChar(std::uint8_t ch) {
   if (static_cast<int>(line_.size()) >= Width()) NewLine();
-  line_.push_back(static_cast<char>(ch));
+  const bool control = ch < 32 || ch == 127;
+  line_.push_back(control ? PrintedControlByte : static_cast<char>(ch));
 }
 
 void Printout::NewLine() {
   line_ += "\r\n";
-  if (const int error = WriteAll(fd_, line_.data(), line_.size())) {
-    throw Failure{error == ENOSPC ? FailureCode::OutOfPaper : FailureCode::DeviceFault};
+  if (const int error = WriteToPrinter(fd_, line_)) {
+    if (error == ENOSPC) throw Failure{FailureCode::OutOfPaper, name_ + ": the disk is full"};
+    if (error == ETIMEDOUT) {
+      throw Failure{FailureCode::DeviceTimeout,
+                    name_ + ": the printer took nothing for 30 seconds"};
+    }
+    throw Failure{FailureCode::DeviceFault,
+                  name_ + ": the printer failed (" + std::string(std::strerror(error)) + ")"};
   }
   line_.clear();
 }

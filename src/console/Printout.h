@@ -1,6 +1,8 @@
 // One printout on the line printer: the file WELLRUN.PRN in the current
-// directory, opened for appending while the printout lasts, 80-column lines
-// ended by CR LF, with the same zones and tabs as the screen.
+// directory (or a device or pipe linked under that name), opened for
+// appending while the printout lasts, 80-column lines ended by CR LF, with
+// the same zones and tabs as the screen. A printout can also go to an open
+// descriptor, such as standard output.
 #pragma once
 
 #include <string>
@@ -12,10 +14,22 @@ namespace wellrun {
 
 inline constexpr const char* PrinterFileName = "WELLRUN.PRN";
 
+// What a control byte of the printed text (other than the line ends the
+// printout writes itself) reaches the printer as, so that text from a well
+// file can never drive the printer or a terminal that shows the file.
+inline constexpr char PrintedControlByte = '?';
+
 class Printout : private PrintDevice {
  public:
-  // Opens the printer; a printer that cannot be opened is a device fault (25).
+  // Opens the printer without waiting for it: a printer that cannot be
+  // opened is a device fault (25), and so is a pipe or device with nobody
+  // reading it (the printer is not ready).
   explicit Printout(const std::string& path = PrinterFileName);
+  // Prints to a descriptor that stays open after the printout.
+  struct ToDescriptor {
+    int fd;
+  };
+  explicit Printout(ToDescriptor descriptor);
   ~Printout() override;
   Printout(const Printout&) = delete;
   Printout& operator=(const Printout&) = delete;
@@ -25,8 +39,11 @@ class Printout : private PrintDevice {
   void Zone();
   void Tab(int column);
   // Sends the line with CR LF; a line that cannot be written is a device
-  // fault, or out of paper when the disk is full.
+  // fault, out of paper when the disk is full, and a device timeout when the
+  // printer takes nothing for PrinterTimeoutMs.
   void EndLine();
+
+  static constexpr int PrinterTimeoutMs = 30000;
 
  private:
   int Column() const override { return static_cast<int>(line_.size()) + 1; }
@@ -34,7 +51,9 @@ class Printout : private PrintDevice {
   void PutChar(std::uint8_t ch) override;
   void NewLine() override;
 
+  std::string name_;
   int fd_ = -1;
+  bool owned_ = false;
   std::string line_;
 };
 

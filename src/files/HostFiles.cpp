@@ -157,8 +157,9 @@ void AppendInPlace(const HostFile& file, std::string_view bytes) {
 
 void SetFileStepHook(FileStepHook hook) { stepHook = hook; }
 
-std::string ReadWholeFile(std::string_view directory, std::string_view fileName) {
-  const HostFile file = FindHostFile(directory, fileName);
+namespace {
+
+std::string ReadFile(const HostFile& file) {
   FileDescriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.IsOpen()) ThrowHostError(errno, file.directory);
 
@@ -178,6 +179,18 @@ std::string ReadWholeFile(std::string_view directory, std::string_view fileName)
     content.append(buffer, static_cast<std::size_t>(got));
   }
   return content;
+}
+
+}  // namespace
+
+std::string ReadWholeFile(std::string_view directory, std::string_view fileName) {
+  return ReadFile(FindHostFile(directory, fileName));
+}
+
+std::string ReadHostFile(const std::string& hostPath) {
+  const std::size_t slash = hostPath.rfind('/');
+  return ReadFile(
+      {slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1), hostPath});
 }
 
 void ReplaceFile(std::string_view directory, std::string_view fileName, std::string_view content) {

@@ -15,6 +15,9 @@ namespace wellrun {
 // The whole content of the file, byte for byte.
 std::string ReadWholeFile(std::string_view directory, std::string_view fileName);
 
+// The whole content of the file at a path as the host names it.
+std::string ReadHostFile(const std::string& hostPath);
+
 // Makes the file hold exactly content, creating it when missing. The content
 // is written to a temporary file in the same directory, flushed to the disk
 // and then renamed over the file, so the file is at every moment either whole

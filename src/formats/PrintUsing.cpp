@@ -62,11 +62,13 @@ std::string ExponentOverflow(const Template& t, double magnitude, bool negative)
 
 }  // namespace
 
-std::string PrintUsing(std::string_view tmpl, float value) {
+std::string PrintUsing(std::string_view tmpl, double value) {
   const Template t = ParseTemplate(tmpl);
   const bool negative = value < 0;
-  const double magnitude = std::fabs(static_cast<double>(value));
-  if (!std::isfinite(magnitude)) return std::string(1, '%').append(StrForm(value));
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(magnitude)) {
+    return std::string(1, '%').append(StrForm(static_cast<float>(value)));
+  }
 
   ExactDecimal x(magnitude);
   x.RoundToDecimals(t.decimals);

@@ -1,5 +1,6 @@
 #include "model/WellFile.h"
 
+#include "files/HostFiles.h"
 #include "formats/FileItemReader.h"
 #include "formats/RecordWriter.h"
 
@@ -30,6 +31,14 @@ void ReadWellRecords(std::string_view bytes, WellFileContent& content) {
     ++row;
   }
   content.recordCount = static_cast<float>(row - 1);
+}
+
+void ReadWellFile(std::string_view directory, std::string_view fileName, WellFileContent& content) {
+  ReadWellRecords(ReadWholeFile(directory, fileName), content);
+}
+
+void ReadWellFileAt(const std::string& hostPath, WellFileContent& content) {
+  ReadWellRecords(ReadHostFile(hostPath), content);
 }
 
 }  // namespace wellrun

@@ -23,4 +23,12 @@ struct WellFileContent {
 // lacks items, failure 9 for a record beyond MaxRows.
 void ReadWellRecords(std::string_view bytes, WellFileContent& content);
 
+// Reads the well file fileName (one 8.3 name) in directory (as the program
+// shows it: "\" between names, empty for the current directory).
+void ReadWellFile(std::string_view directory, std::string_view fileName, WellFileContent& content);
+
+// Reads the well file at a path as the host names it (a path given on the
+// command line).
+void ReadWellFileAt(const std::string& hostPath, WellFileContent& content);
+
 }  // namespace wellrun

@@ -1,5 +1,6 @@
 #include "reports/ListWell.h"
 
+#include "base/Rounding.h"
 #include "console/Printout.h"
 #include "formats/PrintUsing.h"
 
@@ -34,13 +35,9 @@ constexpr ListingColumns PrinterColumns{
     66,
     "DATE           PRESSURE            GAS          OIL       WATER         GOR"};
 
-struct Totals {
-  float pressure = 0, gas = 0, oil = 0, water = 0;
-};
-
 // One number in its template, at its column.
 template <typename Device>
-void Field(Device& out, int column, const char* tmpl, float value) {
+void Field(Device& out, int column, const char* tmpl, double value) {
   out.Tab(column);
   out.Print(PrintUsing(tmpl, value));
 }
@@ -82,7 +79,7 @@ void PrintRow(Device& out, const WellRecord& record, const ListingColumns& at, C
 }
 
 template <typename Device>
-void PrintTotals(Device& out, const Totals& totals, float count, const ListingColumns& at) {
+void PrintTotals(Device& out, const ListingTotals& totals, double count, const ListingColumns& at) {
   out.EndLine();
   out.Print("TOTALS:");
   Field(out, at.gas, GasTemplate, totals.gas);
@@ -98,37 +95,43 @@ void PrintTotals(Device& out, const Totals& totals, float count, const ListingCo
   out.EndLine();
 }
 
-void PrintOnPrinter(const ProgramState& state, const Totals& totals, const std::string& date) {
-  Printout printer;
+}  // namespace
+
+ListingTotals TotalsOf(const ProgramState& state) {
+  ListingTotals totals;
+  const int count = ToWhole(state.RecordCount);
+  for (int row = 1; row <= count; ++row) {
+    const WellRecord& record = state.WellTable[row];
+    totals.pressure += record.pressure;
+    totals.gas += record.gas;
+    totals.oil += record.oil;
+    totals.water += record.water;
+  }
+  return totals;
+}
+
+void PrintListing(Printout& printer, const ProgramState& state, const std::string& date) {
   const auto noColour = [](int) {};
   PrintHeader(printer, state, date, PrinterColumns, noColour);
-  const int count = static_cast<int>(state.RecordCount);
+  const int count = ToWhole(state.RecordCount);
   for (int row = 1; row <= count; ++row) {
     PrintRow(printer, state.WellTable[row], PrinterColumns, noColour);
   }
-  PrintTotals(printer, totals, state.RecordCount, PrinterColumns);
+  PrintTotals(printer, TotalsOf(state), state.RecordCount, PrinterColumns);
 }
-
-}  // namespace
 
 void ListWell(Console& console, const ProgramState& state) {
   if (state.RecordCount == 0) return;
   const auto colour = [&console](int foreground) { console.Colour(foreground); };
   const std::string date = console.DateText();
 
-  Totals totals;
+  const ListingTotals totals = TotalsOf(state);
   console.Cls();
   PrintHeader(console, state, date, ScreenColumns, colour);
   console.ViewPrint(5, 24);
-  const int count = static_cast<int>(state.RecordCount);
-  for (int row = 1; row <= count; ++row) {
-    const WellRecord& record = state.WellTable[row];
-    PrintRow(console, record, ScreenColumns, colour);
-    totals.pressure += record.pressure;
-    totals.gas += record.gas;
-    totals.oil += record.oil;
-    totals.water += record.water;
-  }
+  const int count = ToWhole(state.RecordCount);
+  for (int row = 1; row <= count; ++row)
+    PrintRow(console, state.WellTable[row], ScreenColumns, colour);
   PrintTotals(console, totals, state.RecordCount, ScreenColumns);
   console.Colour(13);
   console.EndLine();
@@ -136,7 +139,10 @@ void ListWell(Console& console, const ProgramState& state) {
   console.PrintLine("PRESS <P> TO PRINT DATA");
 
   const std::string key = console.WaitKey();
-  if (key == "P" || key == "p") PrintOnPrinter(state, totals, date);
+  if (key == "P" || key == "p") {
+    Printout printer;
+    PrintListing(printer, state, date);
+  }
   console.ViewPrintReset();
 }
 

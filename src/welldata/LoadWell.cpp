@@ -12,13 +12,12 @@ namespace wellrun {
 void LoadWell(Console& console, ProgramState& state, const std::string& fileName) {
   console.Cls();
   console.PrintLine("NOW LOADING FILE:  " + fileName);
-  const std::string bytes = ReadWholeFile(state.Configuration.WellPath, fileName);
 
   // The file is read into a table of its own and taken over only once it has
   // been read whole, so a file that fails part-way leaves the current well
   // exactly as it was.
   auto content = std::make_unique<WellFileContent>();
-  ReadWellRecords(bytes, *content);
+  ReadWellFile(state.Configuration.WellPath, fileName, *content);
 
   const int count = static_cast<int>(content->recordCount);
   for (int row = 1; row <= count; ++row) {
