@@ -197,26 +197,72 @@ TEST(ChartFrame, DateAxisLinesAndLabels) {
     int col;
     const char* text;
   };
+  // The lines as drawn: colour and mask (bit 15 first) of the month line and
+  // of the year line. CGA has four colours, so its white (15) and grey (7)
+  // are drawn in colour 3.
+  struct Lines {
+    int monthColour;
+    std::uint16_t monthMask;
+    int yearColour;
+    std::uint16_t yearMask;
+  };
+  const Lines cga{3, 0x8888, 3, 0xCCCC};
+  const Lines cgaLog{1, 0x8888, 3, 0xCCCC};
+  const Lines ega{7, 0x8888, 15, 0xCCCC};
+  const Lines vga{7, 0x8080, 15, 0x8888};
   struct Case {
     Adapter adapter;
     ChartKind kind;
     const char* monthlyDates;
     const char* monthlyLines;
     std::vector<Label> labels;  // on the date-axis row; anything else there is blank
+    int axisRow;
+    Lines lines;
   };
   // Row 4 lies at col 3/39 x S, row 35 at 34/39 x S (S = 71: 5 and 62; S = 33: 3 and 29).
   const std::vector<Case> cases = {
       // A January: the month label "1" at col + 8 is overwritten by "1/89" one column left.
-      {Adapter::Ega, ChartKind::Linear, "Y", "Y", {{7, "11/88"}, {13, "12"}, {69, "1/89"}}},
-      {Adapter::Vga, ChartKind::Linear, "Y", "Y", {{6, "11/88"}, {13, "12"}, {69, "1/89"}}},
-      {Adapter::Vga, ChartKind::Logarithmic, "Y", "Y", {{5, "11/88"}, {13, "12"}, {69, "1/89"}}},
+      {Adapter::Ega,
+       ChartKind::Linear,
+       "Y",
+       "Y",
+       {{7, "11/88"}, {13, "12"}, {69, "1/89"}},
+       41,
+       ega},
+      {Adapter::Vga,
+       ChartKind::Linear,
+       "Y",
+       "Y",
+       {{6, "11/88"}, {13, "12"}, {69, "1/89"}},
+       57,
+       vga},
+      {Adapter::Vga,
+       ChartKind::Logarithmic,
+       "Y",
+       "Y",
+       {{5, "11/88"}, {13, "12"}, {69, "1/89"}},
+       57,
+       vga},
       // On CGA the month/yy label starts two columns left of the month label.
-      {Adapter::Cga, ChartKind::Linear, "Y", "Y", {{5, "11/88"}, {10, "12"}, {34, "1/89"}}},
+      {Adapter::Cga,
+       ChartKind::Linear,
+       "Y",
+       "Y",
+       {{5, "11/88"}, {10, "12"}, {34, "1/89"}},
+       25,
+       cga},
+      {Adapter::Cga,
+       ChartKind::Logarithmic,
+       "Y",
+       "Y",
+       {{5, "11/88"}, {10, "12"}, {34, "1/89"}},
+       25,
+       cgaLog},
       // No month labels: the year alone where the month label would stand
       // (one column further left on CGA).
-      {Adapter::Ega, ChartKind::Logarithmic, "N", "Y", {{7, "11/88"}, {70, "89"}}},
-      {Adapter::Cga, ChartKind::Logarithmic, "N", "N", {{5, "11/88"}, {35, "89"}}},
-      {Adapter::Vga, ChartKind::Linear, "N", "N", {{6, "11/88"}, {70, "89"}}},
+      {Adapter::Ega, ChartKind::Logarithmic, "N", "Y", {{7, "11/88"}, {70, "89"}}, 41, ega},
+      {Adapter::Cga, ChartKind::Logarithmic, "N", "N", {{5, "11/88"}, {35, "89"}}, 25, cgaLog},
+      {Adapter::Vga, ChartKind::Linear, "N", "N", {{6, "11/88"}, {70, "89"}}, 57, vga},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(Name(c.adapter)) + " " + Name(c.kind) + " dates " + c.monthlyDates +
@@ -227,30 +273,28 @@ TEST(ChartFrame, DateAxisLinesAndLabels) {
     state.GraphSettings.MonthlyDates = c.monthlyDates;
     state.GraphSettings.MonthlyLines = c.monthlyLines;
     const DrawnChart chart = DrawChart(c.kind, c.adapter, state);
-    const ChartFrameLayout& layout = ChartFrameLayoutFor(c.adapter);
-    const int maxColour = chart.frame.MaxColour();
 
     std::string expected(static_cast<std::size_t>(chart.text.Cols()), ' ');
     for (const Label& label : c.labels) {
       expected.replace(static_cast<std::size_t>(label.col - 1), std::string(label.text).size(),
                        label.text);
     }
-    EXPECT_EQ(chart.text.RowText(layout.dateAxisRow), expected);
+    EXPECT_EQ(chart.text.RowText(c.axisRow), expected);
 
     // Month line at row 4 when MonthlyLines is "Y"; year line at row 35 always.
-    const int monthColour = std::min(layout.monthLineColour[c.kind], maxColour);
-    const int yearColour = std::min(layout.yearLineColour, maxColour);
+    const int monthColour = c.lines.monthColour;
+    const int yearColour = c.lines.yearColour;
     const int fill = chart.Pixel(chart.Viewport().left + 1, chart.Viewport().top + 1);
     const int month = chart.PixelX(4);
     const int year = chart.PixelX(35);
     for (int y = chart.Viewport().top; y <= chart.Viewport().bottom; ++y) {
       const bool monthPixel =
-          std::string(c.monthlyLines) == "Y" && VerticalMaskSets(chart, layout.monthLineMask, y);
+          std::string(c.monthlyLines) == "Y" && VerticalMaskSets(chart, c.lines.monthMask, y);
       EXPECT_EQ(chart.Pixel(month, y), monthPixel ? monthColour : fill) << y;
       // The year line is drawn over the month line of the same row.
-      const int expectedYear = VerticalMaskSets(chart, layout.yearLineMask, y) ? yearColour
-                               : monthPixel                                    ? monthColour
-                                                                               : fill;
+      const int expectedYear = VerticalMaskSets(chart, c.lines.yearMask, y) ? yearColour
+                               : monthPixel                                 ? monthColour
+                                                                            : fill;
       ASSERT_EQ(chart.Pixel(year, y), expectedYear) << y;
     }
     // Nothing else crosses the viewport.
@@ -308,29 +352,37 @@ TEST(ChartFrame, GridAndDateAxisCoverEachOtherInTheAdaptersOrder) {
   // covers it; everywhere else the month and year lines cover the grid.
   const std::vector<std::string> dates = DailyDates(1987, 12, 20, 30);  // row 13: 1/01/1988
   ASSERT_EQ(dates[12], "1/01/1988");
-  for (const Adapter adapter : AllAdapters) {
-    for (const ChartKind kind : AllKinds) {
-      SCOPED_TRACE(std::string(Name(adapter)) + " " + Name(kind));
-      ProgramState state = LoadedWell(dates, {"", 95, 0, 0, 0});
-      GraphSettings& s = state.GraphSettings;
-      s.ShowPressure = s.ShowGas = s.ShowOil = s.ShowWater = s.ShowGor = "N";
-      const DrawnChart chart = DrawChart(kind, adapter, state);
-      const ChartFrameLayout& frame = ChartFrameLayoutFor(adapter);
-      const int gridColour = kind == ChartKind::Linear ? LinearChartLayoutFor(adapter).gridColour
-                                                       : LogChartLayoutFor(adapter).gridColour;
-      const int yearColour = std::min(frame.yearLineColour, chart.frame.MaxColour());
-      const bool gridOnTop = adapter == Adapter::Vga && kind == ChartKind::Logarithmic;
-      const int x = chart.PixelX(13);
-      int crossings = 0;
-      for (int y = chart.Viewport().top; y <= chart.Viewport().bottom; ++y) {
-        // A grid row: full width in the grid colour left of the year line.
-        if (chart.Pixel(x - 3, y) != gridColour || chart.Pixel(x + 3, y) != gridColour) continue;
-        if (!VerticalMaskSets(chart, frame.yearLineMask, y)) continue;
-        ++crossings;
-        EXPECT_EQ(chart.Pixel(x, y), gridOnTop ? gridColour : yearColour) << y;
-      }
-      EXPECT_GE(crossings, 2);
+  struct Case {
+    Adapter adapter;
+    ChartKind kind;
+    int gridColour, yearColour;
+    std::uint16_t yearMask;
+    bool gridOnTop;
+  };
+  const Case cases[] = {
+      {Adapter::Cga, ChartKind::Linear, 1, 3, 0xCCCC, false},
+      {Adapter::Cga, ChartKind::Logarithmic, 1, 3, 0xCCCC, false},
+      {Adapter::Ega, ChartKind::Linear, 7, 15, 0xCCCC, false},
+      {Adapter::Ega, ChartKind::Logarithmic, 7, 15, 0xCCCC, false},
+      {Adapter::Vga, ChartKind::Linear, 7, 15, 0x8888, false},
+      {Adapter::Vga, ChartKind::Logarithmic, 7, 15, 0x8888, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(Name(c.adapter)) + " " + Name(c.kind));
+    ProgramState state = LoadedWell(dates, {"", 95, 0, 0, 0});
+    GraphSettings& s = state.GraphSettings;
+    s.ShowPressure = s.ShowGas = s.ShowOil = s.ShowWater = s.ShowGor = "N";
+    const DrawnChart chart = DrawChart(c.kind, c.adapter, state);
+    const int x = chart.PixelX(13);
+    int crossings = 0;
+    for (int y = chart.Viewport().top; y <= chart.Viewport().bottom; ++y) {
+      // A grid row: full width in the grid colour left of the year line.
+      if (chart.Pixel(x - 3, y) != c.gridColour || chart.Pixel(x + 3, y) != c.gridColour) continue;
+      if (!VerticalMaskSets(chart, c.yearMask, y)) continue;
+      ++crossings;
+      EXPECT_EQ(chart.Pixel(x, y), c.gridOnTop ? c.gridColour : c.yearColour) << y;
     }
+    EXPECT_GE(crossings, 2);
   }
 }
 

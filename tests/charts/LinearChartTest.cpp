@@ -68,17 +68,17 @@ TEST(LinearChart, GridAndLabelsForMaxReading95) {
     std::vector<int> labelRows;
     int pixelRowOf100;  // anchors of the mapping
     int pixelRowOf0;
+    int gridColour;
   };
   const Case cases[] = {
-      {Adapter::Ega, {36, 33, 29, 26, 22, 18, 15, 11, 7, 4}, 29, 314},
-      {Adapter::Vga, {50, 45, 40, 35, 30, 25, 20, 15, 10, 5}, 35, 440},
-      {Adapter::Cga, {22, 20, 18, 16, 14, 11, 9, 7, 5, 3}, 18, 188},
+      {Adapter::Ega, {36, 33, 29, 26, 22, 18, 15, 11, 7, 4}, 29, 314, 7},
+      {Adapter::Vga, {50, 45, 40, 35, 30, 25, 20, 15, 10, 5}, 35, 440, 7},
+      {Adapter::Cga, {22, 20, 18, 16, 14, 11, 9, 7, 5, 3}, 18, 188, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c.adapter));
     const DrawnChart chart = DrawChart(ChartKind::Linear, c.adapter, GridOnly(95));
-    const int gridColour = LinearChartLayoutFor(c.adapter).gridColour;
-    EXPECT_EQ(FullGridRows(chart, gridColour), ExpectedGridRows(chart, 10, 100));
+    EXPECT_EQ(FullGridRows(chart, c.gridColour), ExpectedGridRows(chart, 10, 100));
     EXPECT_EQ(chart.PixelY(100), c.pixelRowOf100);
     EXPECT_EQ(chart.PixelY(0), c.pixelRowOf0);
 
@@ -107,17 +107,17 @@ TEST(LinearChart, GridLimitsAbove100000) {
     Adapter adapter;
     float lastGridValue;
     std::vector<int> labelRows;
+    int gridColour;
   };
   const Case cases[] = {
-      {Adapter::Ega, 100000, {34, 27, 21, 15, 8}},
-      {Adapter::Cga, 100000, {20, 17, 13, 9, 6}},
-      {Adapter::Vga, 150000, {46, 37, 29, 20, 11}},
+      {Adapter::Ega, 100000, {34, 27, 21, 15, 8}, 7},
+      {Adapter::Cga, 100000, {20, 17, 13, 9, 6}, 1},
+      {Adapter::Vga, 150000, {46, 37, 29, 20, 11}, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c.adapter));
     const DrawnChart chart = DrawChart(ChartKind::Linear, c.adapter, GridOnly(150000));
-    const int gridColour = LinearChartLayoutFor(c.adapter).gridColour;
-    EXPECT_EQ(FullGridRows(chart, gridColour), ExpectedGridRows(chart, 25000, c.lastGridValue));
+    EXPECT_EQ(FullGridRows(chart, c.gridColour), ExpectedGridRows(chart, 25000, c.lastGridValue));
     for (std::size_t k = 0; k < c.labelRows.size(); ++k) {
       const float value = 25000.0F * static_cast<float>(k + 1);
       const std::string text = LabelText(c.adapter, value);

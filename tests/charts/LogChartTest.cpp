@@ -88,11 +88,12 @@ TEST(LogChart, FortySixGridLinesFromOneToOneHundredThousand) {
   struct Case {
     Adapter adapter;
     int rowOf1, rowOf10, rowOf100000;  // hard-coded anchors of the mapping
+    int gridColour;
   };
   const Case cases[] = {
-      {Adapter::Cga, 188, 152, 10},
-      {Adapter::Ega, 315, 254, 12},
-      {Adapter::Vga, 440, 355, 15},
+      {Adapter::Cga, 188, 152, 10, 1},
+      {Adapter::Ega, 315, 254, 12, 7},
+      {Adapter::Vga, 440, 355, 15, 7},
   };
   std::vector<float> values;
   for (float decade = 1; decade <= 10000; decade *= 10) {
@@ -104,7 +105,6 @@ TEST(LogChart, FortySixGridLinesFromOneToOneHundredThousand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c.adapter));
     const DrawnChart chart = DrawChart(ChartKind::Logarithmic, c.adapter, GridOnly());
-    const int gridColour = LogChartLayoutFor(c.adapter).gridColour;
     EXPECT_EQ(chart.PixelY(Ln(1)), c.rowOf1);
     EXPECT_EQ(chart.PixelY(Ln(10)), c.rowOf10);
     EXPECT_EQ(chart.PixelY(Ln(100000)), c.rowOf100000);
@@ -116,7 +116,7 @@ TEST(LogChart, FortySixGridLinesFromOneToOneHundredThousand) {
     EXPECT_EQ(expected.size(), 46U);
     std::set<int> drawn;
     for (int y = chart.Viewport().top; y <= chart.Viewport().bottom; ++y) {
-      if (chart.CountInRow(y, gridColour) == chart.Viewport().Width()) drawn.insert(y);
+      if (chart.CountInRow(y, c.gridColour) == chart.Viewport().Width()) drawn.insert(y);
     }
     EXPECT_EQ(drawn, expected);
     // Each decade takes a fifth of the height: 10, 100, 1000, 10000.
@@ -134,23 +134,27 @@ TEST(LogChart, DecadeLabels) {
     Adapter adapter;
     std::array<std::pair<int, const char*>, 5> labels;
     int colour;
+    int dateAxisRow;  // the rows above it hold the labels and nothing else
   };
   const Case cases[] = {
       {Adapter::Cga,
        {{{2, "100000"}, {6, " 10000"}, {11, "  1000"}, {15, "   100"}, {20, "    10"}}},
-       3},
+       3,
+       25},
       {Adapter::Ega,
        {{{2, "100,000"}, {10, " 10,000"}, {17, "  1,000"}, {25, "    100"}, {32, "     10"}}},
-       15},
+       15,
+       41},
       {Adapter::Vga,
        {{{3, "100,000"}, {13, " 10,000"}, {24, "  1,000"}, {34, "    100"}, {45, "     10"}}},
-       15},
+       15,
+       57},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c.adapter));
     const DrawnChart chart = DrawChart(ChartKind::Logarithmic, c.adapter, GridOnly());
     int labelled = 0;
-    for (int row = 2; row < ChartFrameLayoutFor(c.adapter).dateAxisRow; ++row) {
+    for (int row = 2; row < c.dateAxisRow; ++row) {
       if (RowTrimmed(chart.text, row).empty()) continue;
       ++labelled;
       const auto it = std::find_if(c.labels.begin(), c.labels.end(),
