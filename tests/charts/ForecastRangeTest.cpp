@@ -31,11 +31,11 @@ std::string GeneratedDate(int row) {
 // Loads the well, sets the shown period and runs the forecast question on a
 // cleared screen with the given answers.
 void Forecast(Scenario& run, std::string_view well, float start, float end,
-              std::initializer_list<std::string_view> answers) {
+              const KeyScript& answers) {
   TakeWell(run.state, well);
   run.state.GraphSettings.PeriodStart = start;
   run.state.GraphSettings.PeriodEnd = end;
-  for (std::string_view answer : answers) run.keys.TypeLine(answer);
+  Queue(run.keys, answers);
   run.console.Cls();
   AskForecastRange(run.console, run.state);
 }
@@ -48,8 +48,7 @@ TEST(AskTimeWindow, Screen) {
   TakeWell(run.state, SixDates);
   run.state.GraphSettings.PeriodStart = 2;
   run.state.GraphSettings.PeriodEnd = 5;
-  run.keys.TypeLine("3/1988");
-  run.keys.TypeLine("4/1988");
+  Queue(run.keys, {"3/1988", "4/1988"});
   AskTimeWindow(run.console, run.state);
 
   const Screen* screen = run.LastFrameWith("New Finish Date");
@@ -90,8 +89,7 @@ TEST(AskTimeWindow, TypedDatesPickTheRows) {
     TakeWell(run.state, SixDates);
     run.state.GraphSettings.PeriodStart = 2;
     run.state.GraphSettings.PeriodEnd = 5;
-    run.keys.TypeLine(c.start);
-    run.keys.TypeLine(c.finish);
+    Queue(run.keys, {c.start, c.finish});
     AskTimeWindow(run.console, run.state);
     EXPECT_EQ(run.state.GraphSettings.PeriodStart, c.periodStart);
     EXPECT_EQ(run.state.GraphSettings.PeriodEnd, c.periodEnd);
@@ -128,20 +126,20 @@ TEST(AskForecastRange, PercentageScreenAndAnswersAskedAgain) {
 // chart without extension.
 TEST(AskForecastRange, AnswerAndPercentage) {
   struct Case {
-    std::vector<std::string_view> answers;
+    KeyScript answers;
     float axisEnd;
   } cases[] = {
       {{""}, 10},         {{"n"}, 10},       {{"yes"}, 10},
       {{"y", "100"}, 10}, {{"Y", "50"}, 20}, {{"y", "1"}, 1000},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.answers.size() > 1 ? c.answers[1] : c.answers[0]);
+    SCOPED_TRACE(c.answers.back());
     Scenario run;
     TakeWell(run.state, GeneratedWell(10));
-    run.state.GraphSettings.AxisEnd = 50;
-    for (std::string_view answer : c.answers) run.keys.TypeLine(answer);
+    run.state.GraphSettings.AxisEnd = 50;  // an earlier forecast range
     run.state.GraphSettings.PeriodStart = 1;
     run.state.GraphSettings.PeriodEnd = 10;
+    Queue(run.keys, c.answers);
     AskForecastRange(run.console, run.state);
     EXPECT_EQ(run.state.GraphSettings.AxisEnd, c.axisEnd);
     if (c.axisEnd == 10) {
@@ -205,12 +203,9 @@ TEST(AskForecastRange, StepKind) {
 // the rows up to 2001 are dated and AxisEnd keeps its value.
 TEST(AskForecastRange, AxisBeyondTheTableIsFailure9) {
   Scenario run;
-  TakeWell(run.state, GeneratedWell(2000));
-  run.state.GraphSettings.PeriodStart = 1;
-  run.state.GraphSettings.PeriodEnd = 2000;
-  run.keys.TypeLine("y");
-  run.keys.TypeLine("50");
-  EXPECT_EQ(FailureCodeOf([&] { AskForecastRange(run.console, run.state); }),
+  EXPECT_EQ(FailureCodeOf([&] {
+              Forecast(run, GeneratedWell(2000), 1, 2000, {"y", "50"});
+            }),
             FailureCode::SubscriptOutOfRange);
   EXPECT_EQ(run.state.GraphSettings.AxisEnd, 4000);
   EXPECT_EQ(run.state.WellTable[2001].date, GeneratedDate(2001));

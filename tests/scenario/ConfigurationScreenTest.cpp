@@ -1,24 +1,21 @@
 // The configuration screen: its dialogue and the file it writes.
 #include <gtest/gtest.h>
 
+#include "support/MenuStart.h"
 #include "support/Scenario.h"
 
 namespace wellrun::testing {
 namespace {
 
-// Starts with a saved configuration so the screen comes up without a message.
-void Configured(Scenario&) { WriteFileBytes("WELLRUN.CNF", ConfigurationLine("OLD CO", "", 1)); }
+// The configuration these runs find saved: the screen comes up without a
+// message, at its question.
+const SavedConfiguration OldCompany{.company = "OLD CO", .path = "", .card = 1};
+const std::string OldCompanyFile = "\"OLD CO\",\"\",1\r\n";
 
 TEST(ConfigurationScreen, EditAndSaveWritesTheRecordByteForByte) {
   Scenario run;
-  run.keys.Type("x");
-  run.keys.TypeLine(" y ");
-  run.keys.TypeLine("ACME");
-  run.keys.TypeLine("C:\\WELLS");
-  run.keys.TypeLine("2");
-  run.keys.TypeLine("s");
-  run.keys.Type("7");
-  EXPECT_EQ(run.Run(), 0);
+  // Any key after the missing-file message, then the dialogue.
+  EXPECT_EQ(run.Play({"[x]", " y ", "ACME", "C:\\WELLS", "2", "s", "[7]"}), 0);
   EXPECT_EQ(ReadFileBytes("WELLRUN.CNF"), "\"ACME\",\"C:\\WELLS\\\",2\r\n");
 
   // The edit rows as the user saw them when typing the card.
@@ -35,74 +32,62 @@ TEST(ConfigurationScreen, EditAndSaveWritesTheRecordByteForByte) {
 
 TEST(ConfigurationScreen, AnswersOtherThanYLeaveEverythingAlone) {
   for (const char* answer : {"", "N", "YES", "no"}) {
+    SCOPED_TRACE(answer);
     Scenario run;
-    Configured(run);
-    run.keys.TypeLine(answer);
-    run.keys.Type("7");
-    EXPECT_EQ(run.Run(), 0) << answer;
-    EXPECT_EQ(ReadFileBytes("WELLRUN.CNF"), ConfigurationLine("OLD CO", "", 1)) << answer;
+    SaveConfiguration(OldCompany);
+    EXPECT_EQ(run.Play({answer, "[7]"}), 0);
+    EXPECT_EQ(ReadFileBytes("WELLRUN.CNF"), OldCompanyFile);
     EXPECT_EQ(run.state.Configuration.CompanyName, "OLD CO");
   }
 }
 
-TEST(ConfigurationScreen, EmptyAnswersKeepValuesAndPathGetsItsBackslash) {
+// Each case answers "Y" and then the three values; empty answers keep what
+// was there, a path gets its closing backslash, a card typed without a name
+// of its own moves the later rows up, and "E" goes back to the saved values.
+TEST(ConfigurationScreen, AnswersToTheThreeValues) {
   struct Case {
-    const char* path;
-    const char* stored;
-  } cases[] = {{"C:\\WELLS", "C:\\WELLS\\"}, {"C:\\WELLS\\", "C:\\WELLS\\"}, {"", ""}};
+    KeyScript answers;  // company, path, card, then S(ave) or E(xit)
+    std::string company, path;
+    float card;
+  } cases[] = {
+      {{"", "C:\\WELLS", "", "S"}, "OLD CO", "C:\\WELLS\\", 1},
+      {{"", "C:\\WELLS\\", "", "S"}, "OLD CO", "C:\\WELLS\\", 1},
+      {{"", "", "", "S"}, "OLD CO", "", 1},
+      {{"NEW CO", "", "4", "E"}, "OLD CO", "", 1},
+      {{"", "", "X", "E"}, "OLD CO", "", 1},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers[1] + " " + c.answers[2] + " " + c.answers[3]);
     Scenario run;
-    Configured(run);
-    run.keys.TypeLine("Y");
-    run.keys.TypeLine("");
-    run.keys.TypeLine(c.path);
-    run.keys.TypeLine("");
-    run.keys.TypeLine("S");
-    run.keys.Type("7");
-    EXPECT_EQ(run.Run(), 0);
-    EXPECT_EQ(run.state.Configuration.CompanyName, "OLD CO");
-    EXPECT_EQ(run.state.Configuration.WellPath, c.stored);
-    EXPECT_EQ(run.state.Configuration.GraphicsCard, 1);
+    SaveConfiguration(OldCompany);
+    EXPECT_EQ(run.Play(Join({{"Y"}, c.answers, {"[7]"}})), 0);
+    EXPECT_EQ(run.state.Configuration.CompanyName, c.company);
+    EXPECT_EQ(run.state.Configuration.WellPath, c.path);
+    EXPECT_EQ(run.state.Configuration.GraphicsCard, c.card);
   }
 }
 
 TEST(ConfigurationScreen, CardWithoutNameMovesLaterRowsUp) {
-  struct Case {
-    const char* answer;
-    float stored;
-  } cases[] = {{"4", 4}, {"X", 0}};
-  for (const Case& c : cases) {
+  for (const char* card : {"4", "X"}) {
+    SCOPED_TRACE(card);
     Scenario run;
-    Configured(run);
-    run.keys.TypeLine("Y");
-    run.keys.TypeLine("");
-    run.keys.TypeLine("");
-    run.keys.TypeLine(c.answer);
-    run.keys.TypeLine("E");  // back to the saved values
-    run.keys.Type("7");
-    EXPECT_EQ(run.Run(), 0);
+    SaveConfiguration(OldCompany);
+    EXPECT_EQ(run.Play({"Y", "", "", card, "E", "[7]"}), 0);
     const Screen* review = run.LastFrameWith("<M> for Mistake");
     ASSERT_NE(review, nullptr);
     EXPECT_EQ(RowTrimmed(*review, 15), "GRAPHICS CARD:");
     EXPECT_EQ(RowTrimmed(*review, 17), "");
     EXPECT_EQ(RowTrimmed(*review, 18),
               "<M> for Mistake, <S> to Save new data, or <E> to Exit    E");
-    EXPECT_EQ(run.state.Configuration.GraphicsCard, 1) << "E re-reads the saved file";
   }
 }
 
 TEST(ConfigurationScreen, ReviewRepeatsOnOtherAnswersAndMStartsOver) {
   Scenario run;
-  Configured(run);
-  run.keys.TypeLine("Y");
-  run.keys.TypeLine("NEW CO, LTD.  INC");
-  run.keys.TypeLine("");
-  run.keys.TypeLine("3");
-  run.keys.TypeLine("x");  // asked again one row lower
-  run.keys.TypeLine("m");  // back to the start, with the new values
-  run.keys.TypeLine("N");
-  run.keys.Type("7");
-  EXPECT_EQ(run.Run(), 0);
+  SaveConfiguration(OldCompany);
+  // "x" to the review is asked again one row lower; "m" goes back to the
+  // start, with the new values.
+  EXPECT_EQ(run.Play({"Y", "NEW CO, LTD.  INC", "", "3", "x", "m", "N", "[7]"}), 0);
   const Screen* again = run.LastFrameWith("WOULD YOU LIKE TO CHANGE");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(RowTrimmed(*again, 13), "COMPANY NAME:           NEW CO, LTD.  INC");
@@ -113,16 +98,13 @@ TEST(ConfigurationScreen, ReviewRepeatsOnOtherAnswersAndMStartsOver) {
   EXPECT_EQ(RowTrimmed(*second, 20), "");
   EXPECT_EQ(RowTrimmed(*second, 21), "<M> for Mistake, <S> to Save new data, or <E> to Exit    m");
   // Nothing was saved.
-  EXPECT_EQ(ReadFileBytes("WELLRUN.CNF"), ConfigurationLine("OLD CO", "", 1));
+  EXPECT_EQ(ReadFileBytes("WELLRUN.CNF"), OldCompanyFile);
 }
 
 TEST(ConfigurationScreen, CommaOutsideQuotesIsRedone) {
   Scenario run;
-  Configured(run);
-  run.keys.TypeLine("Y,N");
-  run.keys.TypeLine("N");
-  run.keys.Type("7");
-  EXPECT_EQ(run.Run(), 0);
+  SaveConfiguration(OldCompany);
+  EXPECT_EQ(run.Play({"Y,N", "N", "[7]"}), 0);
   const Screen* redo = run.LastFrameWith("Redo from start");
   ASSERT_NE(redo, nullptr);
   EXPECT_EQ(RowTrimmed(*redo, 18), "WOULD YOU LIKE TO CHANGE THE CONFIGURATION (Y or N) ? Y,N");
@@ -132,20 +114,9 @@ TEST(ConfigurationScreen, CommaOutsideQuotesIsRedone) {
 
 TEST(ConfigurationScreen, DoubleQuoteInANameIsSavedSoItReadsBack) {
   Scenario run;
-  Configured(run);
-  run.keys.TypeLine("Y");
-  run.keys.TypeLine("THE \"BIG\" CO");
-  run.keys.TypeLine("");
-  run.keys.TypeLine("");
-  run.keys.TypeLine("S");
-  run.keys.Type("6");
-  run.keys.TypeLine("Y");
-  run.keys.TypeLine("");
-  run.keys.TypeLine("");
-  run.keys.TypeLine("");
-  run.keys.TypeLine("E");  // re-read what was saved
-  run.keys.Type("7");
-  EXPECT_EQ(run.Run(), 0);
+  SaveConfiguration(OldCompany);
+  // Saved, then menu "6" again and "E" to re-read what was saved.
+  EXPECT_EQ(run.Play({"Y", "THE \"BIG\" CO", "", "", "S", "[6]", "Y", "", "", "", "E", "[7]"}), 0);
   EXPECT_EQ(ReadFileBytes("WELLRUN.CNF"), "\"THE 'BIG' CO\",\"\",1\r\n");
   EXPECT_EQ(run.state.Configuration.CompanyName, "THE 'BIG' CO");
 }

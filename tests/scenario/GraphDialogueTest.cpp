@@ -10,13 +10,14 @@
 #include "charts/DrawCurve.h"
 #include "support/FailureCodeOf.h"
 #include "support/MenuStart.h"
+#include "support/RecoveryMessage.h"
 #include "support/Scenario.h"
 #include "support/WellFixtures.h"
 
 namespace wellrun::testing {
 namespace {
 
-// Answers to the whole dialogue with the appearance settings kept: the
+// The answers to the whole dialogue with the appearance settings kept: the
 // style key, "y" to the appearance question, "n" to the curves, Enter to the
 // colour, line and monthly questions, then the time window and the forecast
 // percentage when given ("n" to those questions otherwise).
@@ -26,18 +27,16 @@ struct Answers {
   std::optional<std::string> percentage;
 };
 
-void AnswerDialogue(HeadlessFrontend& keys, const Answers& answers) {
-  keys.Type(answers.style);
-  keys.TypeLine("y");
-  keys.TypeLine("n");
-  for (int question = 0; question < 4; ++question) keys.TypeLine("");
-  keys.TypeLine(answers.window ? "y" : "n");
+KeyScript Dialogue(const Answers& answers) {
+  KeyScript script = {"[" + answers.style + "]", "y", "n", "", "", "", ""};
+  script.push_back(answers.window ? "y" : "n");
   if (answers.window) {
-    keys.TypeLine(answers.window->first);
-    keys.TypeLine(answers.window->second);
+    script.push_back(answers.window->first);
+    script.push_back(answers.window->second);
   }
-  keys.TypeLine(answers.percentage ? "y" : "n");
-  if (answers.percentage) keys.TypeLine(*answers.percentage);
+  script.push_back(answers.percentage ? "y" : "n");
+  if (answers.percentage) script.push_back(*answers.percentage);
+  return script;
 }
 
 // Which graphics modes the presented frames showed, and where the company
@@ -61,11 +60,8 @@ TEST(DrawCurve, StyleScreenAndChartThroughTheMenu) {
   ChartsSeen seen;
   WatchCharts(run, seen);
   StartWithWell(run, GeneratedWell(24));
-  run.keys.Type("31");
-  run.keys.TypeLine("");  // Enter: the appearance stays as it is
-  run.keys.Type("x");     // the chart's key
-  run.keys.Type("7");
-  EXPECT_EQ(run.Run(), 0);
+  // Menu 3, style 1, Enter (the appearance stays as it is), the chart's key.
+  EXPECT_EQ(run.Play({"[31]", "", "[x]", "[7]"}), 0);
 
   const Screen* style = run.LastFrameWith("GRAPH STYLE:");
   ASSERT_NE(style, nullptr);
@@ -96,8 +92,7 @@ TEST(DrawCurve, StyleScreenAndChartThroughTheMenu) {
 TEST(DrawCurve, NoWellReturnsAtOnce) {
   Scenario run;
   StartAtMenu(run);
-  run.keys.Type("37");
-  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(run.Play({"[37]"}), 0);
   EXPECT_EQ(run.LastFrameWith("GRAPH STYLE:"), nullptr);
   EXPECT_EQ(run.keys.KeysLeft(), 0u);
 }
@@ -109,16 +104,16 @@ TEST(DrawCurve, NoWellReturnsAtOnce) {
 TEST(DrawCurve, ChartOfTheAdapterAndStyle) {
   struct Case {
     float card;
-    std::string style;
+    std::string style;               // the key, as a key script entry
     std::optional<ScreenMode> mode;  // nothing: no chart
     int companyColumn;
     int failure;
   } cases[] = {
-      {1, "1", ScreenMode::Cga, 0, 0}, {1, "2", ScreenMode::Cga, 0, 0},
-      {2, "1", ScreenMode::Ega, 1, 0}, {2, "2", ScreenMode::Ega, 38, 0},
-      {3, "1", ScreenMode::Vga, 1, 0}, {3, "2", ScreenMode::Vga, 38, 0},
-      {3, "3", std::nullopt, 0, 0},    {3, Keys::Escape, std::nullopt, 0, 0},
-      {4, "1", std::nullopt, 0, 39},   {0, "3", std::nullopt, 0, 39},
+      {1, "[1]", ScreenMode::Cga, 0, 0}, {1, "[2]", ScreenMode::Cga, 0, 0},
+      {2, "[1]", ScreenMode::Ega, 1, 0}, {2, "[2]", ScreenMode::Ega, 38, 0},
+      {3, "[1]", ScreenMode::Vga, 1, 0}, {3, "[2]", ScreenMode::Vga, 38, 0},
+      {3, "[3]", std::nullopt, 0, 0},    {3, "<Esc>", std::nullopt, 0, 0},
+      {4, "[1]", std::nullopt, 0, 39},   {0, "[3]", std::nullopt, 0, 39},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.card) + " " + c.style);
@@ -128,9 +123,8 @@ TEST(DrawCurve, ChartOfTheAdapterAndStyle) {
     LoadDirectly(run, GeneratedWell(24));
     run.state.Configuration.CompanyName = "ACME";
     run.state.Configuration.GraphicsCard = c.card;
-    run.keys.Key(c.style);
-    run.keys.TypeLine("N");
-    if (c.mode) run.keys.Type("x");
+    Queue(run.keys, {c.style, "N"});
+    if (c.mode) Queue(run.keys, {"[x]"});
     EXPECT_EQ(FailureCodeOf([&] { DrawCurve(run.console, run.state); }), c.failure);
     EXPECT_EQ(run.keys.KeysLeft(), 0u);
     if (!c.mode) {
@@ -149,17 +143,11 @@ TEST(DrawCurve, ChartOfTheAdapterAndStyle) {
 TEST(DrawCurve, UnknownAdapterFailsAfterAllQuestions) {
   Scenario run;
   StartWithWell(run, GeneratedWell(24), 4);
-  run.keys.Type("3");
-  run.keys.Type("1");
-  run.keys.TypeLine("y");
-  run.keys.TypeLine("n");
-  for (const char* answer : {"0", "0", "n", "n", "n", "y", "50"}) run.keys.TypeLine(answer);
-  run.keys.Type("x7");
-  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(run.Play({"[3]", "[1]", "y", "n", "0", "0", "n", "n", "n", "y", "50", "[x7]"}), 0);
 
+  EXPECT_TRUE(ShowedRecoveryMessage(run, RecoveryMessage::Error));
   const Screen* error = run.LastFrameWith("* * * * ERROR * * * *");
   ASSERT_NE(error, nullptr);
-  EXPECT_EQ(TextAt(*error, 10, 25, 21), "* * * * ERROR * * * *");
   EXPECT_EQ(TextAt(*error, 19, 1, 42), "Would you like to increase the graph range")
       << "the forecast questions came first";
   const GraphSettings& graph = run.state.GraphSettings;
@@ -180,15 +168,10 @@ TEST(DrawCurve, AppearanceDialogue) {
   graph.ShowOil = "N";
   graph.LineStyle = 0;
   graph.MonthlyDates = "N";
-  run.keys.Type("3");  // a style that draws nothing
-  run.keys.TypeLine("y");
-  run.keys.TypeLine("Y");
-  run.keys.Type("n");
-  run.keys.Key(Keys::Enter);
-  run.keys.Type("xNy");
-  for (const char* answer : {"2", "0.5", "BLUE", " 1", "yes", "n", "n", "n"}) {
-    run.keys.TypeLine(answer);
-  }
+  // A style that draws nothing, the curve keys n, Enter, x, N, y, then the
+  // colour, line and monthly answers, no time window and no forecast range.
+  Queue(run.keys, {"[3]", "y", "Y", "[n]", "<Enter>", "[xNy]", "2", "0.5", "BLUE", " 1", "yes", "n",
+                   "n", "n"});
   DrawCurve(run.console, run.state);
 
   EXPECT_EQ((std::vector<std::string>{graph.ShowPressure, graph.ShowGas, graph.ShowOil,
@@ -262,7 +245,7 @@ TEST(DrawCurve, AppearanceDialogue) {
 // monthly-dates answer: only Y or N changes the flag.
 TEST(DrawCurve, ColourAndMonthlyAnswers) {
   struct Case {
-    std::vector<std::string> colourAnswers;
+    KeyScript colourAnswers;
     float colourBefore, colourAfter;
     std::string monthly, monthlyBefore, monthlyAfter;
   } cases[] = {
@@ -278,14 +261,7 @@ TEST(DrawCurve, ColourAndMonthlyAnswers) {
     GraphSettings& graph = run.state.GraphSettings;
     graph.BackgroundColour = c.colourBefore;
     graph.MonthlyDates = c.monthlyBefore;
-    run.keys.Type("3");
-    run.keys.TypeLine("y");
-    run.keys.TypeLine("n");
-    for (const std::string& answer : c.colourAnswers) run.keys.TypeLine(answer);
-    for (const std::string& answer :
-         {std::string(""), c.monthly, std::string(""), std::string("n"), std::string("n")}) {
-      run.keys.TypeLine(answer);
-    }
+    Queue(run.keys, Join({{"[3]", "y", "n"}, c.colourAnswers, {"", c.monthly, "", "n", "n"}}));
     DrawCurve(run.console, run.state);
     EXPECT_EQ(graph.BackgroundColour, c.colourAfter);
     EXPECT_EQ(graph.MonthlyDates, c.monthlyAfter);
@@ -301,8 +277,7 @@ TEST(DrawCurve, LaterChartsKeepTheWindowAndRange) {
   Answers first;
   first.window = {{"2/1990", "6/1990"}};
   first.percentage = "50";
-  AnswerDialogue(run.keys, first);
-  run.keys.Type("x");
+  Queue(run.keys, Join({Dialogue(first), {"[x]"}}));
   DrawCurve(run.console, run.state);
   const GraphSettings& graph = run.state.GraphSettings;
   EXPECT_EQ(graph.PeriodStart, 2);
@@ -313,9 +288,7 @@ TEST(DrawCurve, LaterChartsKeepTheWindowAndRange) {
     SCOPED_TRACE(answer);
     const int charts = run.keys.GraphicsPresents();
     const std::size_t frames = run.keys.Frames().size();
-    run.keys.Type("1");
-    run.keys.TypeLine(answer);
-    run.keys.Type("x");
+    Queue(run.keys, {"[1]", answer, "[x]"});
     DrawCurve(run.console, run.state);
     EXPECT_EQ(run.keys.GraphicsPresents(), charts + 1);
     EXPECT_EQ(graph.PeriodStart, 2);
@@ -347,8 +320,7 @@ TEST(DrawCurve, WindowsThatDraw) {
     Answers answers;
     answers.window = {{c.start, c.finish}};
     answers.percentage = c.percentage;
-    AnswerDialogue(run.keys, answers);
-    run.keys.Type("x");
+    Queue(run.keys, Join({Dialogue(answers), {"[x]"}}));
     EXPECT_EQ(FailureCodeOf([&] { DrawCurve(run.console, run.state); }), 0);
     EXPECT_EQ(run.keys.GraphicsPresents(), 1);
     const GraphSettings& graph = run.state.GraphSettings;

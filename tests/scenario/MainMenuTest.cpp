@@ -3,22 +3,17 @@
 
 #include "base/Failure.h"
 #include "shell/MainMenu.h"
+#include "support/MenuStart.h"
 #include "support/Scenario.h"
 
 namespace wellrun::testing {
 namespace {
 
-void ToMenu(Scenario& run, std::string_view company = "ACME") {
-  WriteFileBytes("WELLRUN.CNF", ConfigurationLine(company, "", 1));
-  run.keys.TypeLine("N");
-}
-
 TEST(MainMenu, RowsColumnsAndColours) {
   Scenario run;
-  ToMenu(run);
+  StartAtMenu(run, {.card = 1});
   run.state.WorkingFileName = "WELL1   .TXT";
-  run.keys.Type("7");
-  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(run.Play({"[7]"}), 0);
   // The file name is set before the run starts, but the start resets the
   // state; so this menu shows none.
   const Screen* menu = run.LastFrameWith("SELECTION: ");
@@ -56,7 +51,7 @@ TEST(MainMenu, FileNameStandsAtColumn68InYellow) {
   Scenario run;
   run.console.SetDateText("03-07-1988");
   run.state.WorkingFileName = "WELL1   .TXT";
-  run.keys.Type("7");
+  Queue(run.keys, {"[7]"});
   try {
     MainMenu(run.console, run.state);
   } catch (const ProgramEnd&) {
@@ -70,9 +65,8 @@ TEST(MainMenu, FileNameStandsAtColumn68InYellow) {
 
 TEST(MainMenu, LongCompanyNamePushesTheDateAndTheRowsDown) {
   Scenario run;
-  ToMenu(run, std::string(75, 'C'));
-  run.keys.Type("7");
-  EXPECT_EQ(run.Run(), 0);
+  StartAtMenu(run, {.company = std::string(75, 'C'), .card = 1});
+  EXPECT_EQ(run.Play({"[7]"}), 0);
   const Screen* menu = run.LastFrameWith("SELECTION: ");
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(TextAt(*menu, 2, 70, 10), "12-12-2026");
@@ -83,13 +77,8 @@ TEST(MainMenu, LongCompanyNamePushesTheDateAndTheRowsDown) {
 
 TEST(MainMenu, OtherKeysRedrawTheMenuWithoutMessage) {
   Scenario run;
-  ToMenu(run);
-  for (const std::string& key : {std::string("A"), std::string(" "), Keys::Enter, Keys::Escape,
-                                 std::string("8"), Keys::Up}) {
-    run.keys.Key(key);
-  }
-  run.keys.Type("7");
-  EXPECT_EQ(run.Run(), 0);
+  StartAtMenu(run, {.card = 1});
+  EXPECT_EQ(run.Play({"[A]", "[ ]", "<Enter>", "<Esc>", "[8]", "<Up>", "[7]"}), 0);
   int menus = 0;
   for (const Screen& frame : run.keys.Frames()) {
     if (TextAt(frame, 13, 1, 11) == "SELECTION: ") {
@@ -102,30 +91,34 @@ TEST(MainMenu, OtherKeysRedrawTheMenuWithoutMessage) {
 
 TEST(MainMenu, SevenClearsTheScreenAndEndsWithStatusZero) {
   Scenario run;
-  ToMenu(run);
-  run.keys.Type("7");
-  EXPECT_EQ(run.Run(), 0);
+  StartAtMenu(run, {.card = 1});
+  EXPECT_EQ(run.Play({"[7]"}), 0);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(RowTrimmed(run.console.Text(), row), "");
 }
 
+// Ctrl+Break ends the program at once, at the menu or inside a typed
+// answer, with "*Break*" where the cursor stood; keys after it are never read.
 TEST(MainMenu, CtrlBreakWritesBreakAndEndsAtOnce) {
-  Scenario run;
-  ToMenu(run);
-  run.keys.Key(Keys::Break);
-  run.keys.Type("7");  // never read
-  EXPECT_EQ(run.Run(), BreakExitStatus);
-  EXPECT_EQ(TextAt(run.console.Text(), 13, 1, 18), "SELECTION: *Break*");
-  EXPECT_EQ(run.keys.KeysLeft(), 1u);
-}
-
-TEST(MainMenu, CtrlBreakDuringLineInputEndsToo) {
-  Scenario run;
-  WriteFileBytes("WELLRUN.CNF", ConfigurationLine("ACME", "", 1));
-  run.keys.Type("Y");
-  run.keys.Key(Keys::Break);
-  EXPECT_EQ(run.Run(), BreakExitStatus);
-  EXPECT_EQ(RowTrimmed(run.console.Text(), 18),
-            "WOULD YOU LIKE TO CHANGE THE CONFIGURATION (Y or N) ? Y*Break*");
+  struct Case {
+    const char* where;
+    KeyScript keys;
+    int row;
+    std::string shown;
+  } cases[] = {
+      {"at the menu", {"N", "<Break>", "[7]"}, 13, "SELECTION: *Break*"},
+      {"in a typed answer",
+       {"[Y]", "<Break>", "[7]"},
+       18,
+       "WOULD YOU LIKE TO CHANGE THE CONFIGURATION (Y or N) ? Y*Break*"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Scenario run;
+    SaveConfiguration({.card = 1});
+    EXPECT_EQ(run.Play(c.keys), BreakExitStatus);
+    EXPECT_EQ(RowTrimmed(run.console.Text(), c.row), c.shown);
+    EXPECT_EQ(run.keys.KeysLeft(), 1u);
+  }
 }
 
 }  // namespace

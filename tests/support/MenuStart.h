@@ -1,8 +1,10 @@
-// Runs that begin at the main menu (a saved configuration with the given
-// adapter, "N" to the configuration question), with or without a well
-// loaded, and a well loaded directly for tests that call one operation.
+// How a run starts: a configuration saved in WELLRUN.CNF, so the program
+// comes up at its configuration question without a message; answered "N",
+// the run is at the main menu, with or without a well loaded. And a well
+// loaded directly, for tests that call one operation.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "support/Scenario.h"
@@ -10,9 +12,26 @@
 
 namespace wellrun::testing {
 
-inline void StartAtMenu(Scenario& run, int graphicsCard = 3) {
-  WriteFileBytes("WELLRUN.CNF", ConfigurationLine("ACME", "", graphicsCard));
+// The configuration a run finds saved.
+struct SavedConfiguration {
+  std::string company = "ACME";
+  std::string path{};  // the well directory as the program shows it
+  int card = 3;        // 1 CGA, 2 EGA, 3 VGA
+};
+
+// Writes WELLRUN.CNF in the current directory: the run starts at the
+// configuration question.
+inline void SaveConfiguration(const SavedConfiguration& saved = {}) {
+  WriteFileBytes("WELLRUN.CNF", ConfigurationLine(saved.company, saved.path, saved.card));
+}
+
+// The saved configuration, and "N" to the question: the run starts at the menu.
+inline void StartAtMenu(Scenario& run, const SavedConfiguration& saved = {}) {
+  SaveConfiguration(saved);
   run.keys.TypeLine("N");
+}
+inline void StartAtMenu(Scenario& run, int graphicsCard) {
+  StartAtMenu(run, SavedConfiguration{.card = graphicsCard});
 }
 
 // WELL1.TXT, the only well file, picked with menu "1": the picker's cursor

@@ -10,6 +10,7 @@
 #include "console/Console.h"
 #include "headless/HeadlessFrontend.h"
 #include "model/ProgramState.h"
+#include "support/KeyScript.h"
 #include "support/ScreenText.h"
 #include "support/TempDir.h"
 
@@ -25,6 +26,8 @@ struct Scenario {
 
   // Runs the program until it ends (or its key script runs out); the exit status.
   int Run();
+  // Queues the script's keys after those queued before, then runs the program.
+  int Play(const KeyScript& script);
   // The screen presented when the n-th wait for a key began (0-based; negative from the end).
   const Screen& Presented(int n) const;
   // The first presented screen whose text holds the given text, searching from the end.

@@ -14,4 +14,9 @@ int Scenario::Run() {
   }
 }
 
+int Scenario::Play(const KeyScript& script) {
+  Queue(keys, script);
+  return Run();
+}
+
 }  // namespace wellrun::testing
