@@ -2,7 +2,6 @@
 // forecast range, drawn alone, drawn and encoded as PNG, and the whole chart
 // with its image file and key wait; the VGA linear chart for comparison.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "headless/HeadlessFrontend.h"
 #include "model/Adapter.h"
 #include "model/ProgramState.h"
+#include "support/TempDir.h"
 
 namespace wellrun {
 namespace {
@@ -55,30 +55,6 @@ std::unique_ptr<ProgramState> LongWell(int rows, int axisEnd) {
   return state;
 }
 
-// Runs the benchmarks in a directory of their own, where WELLRUN.PNG goes.
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "wellrun-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) {
-      path_ = pattern;
-      previous_ = std::filesystem::current_path();
-      std::filesystem::current_path(path_);
-    }
-  }
-  ~ScratchDirectory() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-
- private:
-  std::filesystem::path path_;
-  std::filesystem::path previous_;
-};
-
 // Arguments: rows of the well, AxisEnd. 1000 rows with a 50 % forecast range
 // reach row 2000; 2001 rows fill the table without one.
 void WellSizes(benchmark::internal::Benchmark* b) {
@@ -114,7 +90,7 @@ BENCHMARK(BM_PaintLogChartVgaAndEncodePng)->Apply(WellSizes);
 // The chart as the user gets it: drawn, WELLRUN.PNG written, the key read,
 // the text screen restored.
 void BM_DrawLogChartVgaWithImageFile(benchmark::State& bench) {
-  const ScratchDirectory directory;
+  const testing::TempDir directory;  // the current directory, where WELLRUN.PNG goes
   const auto state = LongWell(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
   for (auto _ : bench) {
     HeadlessFrontend frontend;  // fresh each time: it keeps every presented screen

@@ -1,7 +1,6 @@
 // Loading and listing a full well: the 2001-record file read into the table,
 // and the 2001-row listing on the headless console (one frame).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,39 +12,26 @@
 #include "headless/HeadlessFrontend.h"
 #include "model/ProgramState.h"
 #include "reports/ListWell.h"
+#include "support/TempDir.h"
 #include "welldata/LoadWell.h"
 
 namespace {
 
 using namespace wellrun;
 
-// A directory holding FULL.TXT with 2001 daily records, current while it lives.
-class FullWellDirectory {
- public:
-  FullWellDirectory() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "wellrun-bench-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
-    std::ofstream out("FULL.TXT", std::ios::binary);
-    for (int row = 1; row <= MaxRows; ++row) {
-      out << "\"" << (row % 12 + 1) << "/" << (10 + row % 18) << "/" << (1980 + row / 365) << "\","
-          << 3000 - row % 997 << "," << 15000 + row * 7 << "," << 300 - row % 250 << "," << row % 40
-          << ".5\r\n";
-    }
+// FULL.TXT with 2001 daily records, in the current directory.
+void WriteFullWell() {
+  std::ofstream out("FULL.TXT", std::ios::binary);
+  for (int row = 1; row <= MaxRows; ++row) {
+    out << "\"" << (row % 12 + 1) << "/" << (10 + row % 18) << "/" << (1980 + row / 365) << "\","
+        << 3000 - row % 997 << "," << 15000 + row * 7 << "," << 300 - row % 250 << "," << row % 40
+        << ".5\r\n";
   }
-  ~FullWellDirectory() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(path_);
-  }
-
- private:
-  std::filesystem::path path_, previous_;
-};
+}
 
 void BM_LoadWell2001(benchmark::State& run) {
-  FullWellDirectory directory;
+  const wellrun::testing::TempDir directory;
+  WriteFullWell();
   HeadlessFrontend keys;
   Console console(keys);
   auto state = std::make_unique<ProgramState>();
@@ -58,7 +44,8 @@ void BM_LoadWell2001(benchmark::State& run) {
 BENCHMARK(BM_LoadWell2001)->Unit(benchmark::kMicrosecond);
 
 void BM_ListWell2001Headless(benchmark::State& run) {
-  FullWellDirectory directory;
+  const wellrun::testing::TempDir directory;
+  WriteFullWell();
   HeadlessFrontend keys;
   keys.keepFrames = false;
   Console console(keys);

@@ -11,7 +11,7 @@
 #include "support/ChartFixture.h"
 #include "support/GraphicsFixtures.h"
 #include "support/PngDecoder.h"
-#include "support/ScratchDirectory.h"
+#include "support/TempDir.h"
 
 namespace wellrun::testing {
 namespace {
@@ -92,7 +92,7 @@ TEST(ChartImage, EachChartReplacesTheImageOfTheOneBefore) {
 }
 
 TEST(ChartImage, WritesTheFileAndReplacesAnOldOneLeavingNothingElse) {
-  ScratchDirectory dir;
+  TempDir dir(TempDir::Aside);
   dir.Write("WELLRUN.PNG", "an older chart");
   const Graphics g = DrawnSurface(ScreenMode::Vga);
   ASSERT_EQ(WriteChartImage(dir.Host() + "WELLRUN.PNG", g), 0);
@@ -102,7 +102,7 @@ TEST(ChartImage, WritesTheFileAndReplacesAnOldOneLeavingNothingElse) {
 }
 
 TEST(ChartImage, UnwritablePlacesGiveTheirFailureAndLeaveNoTrace) {
-  ScratchDirectory dir;
+  TempDir dir(TempDir::Aside);
   dir.MakeDirectory("CHART.PNG");
   const Graphics g = DrawnSurface(ScreenMode::Ega);
   const struct {
@@ -126,7 +126,7 @@ TEST(ChartImage, UnwritablePlacesGiveTheirFailureAndLeaveNoTrace) {
 
 TEST(ChartImage, ReadOnlyDirectoryGivesPermissionDeniedAndKeepsTheOldImage) {
   if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only directories";
-  ScratchDirectory dir;
+  TempDir dir(TempDir::Aside);
   dir.Write("WELLRUN.PNG", "an older chart");
   std::filesystem::permissions(
       dir.Host(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);

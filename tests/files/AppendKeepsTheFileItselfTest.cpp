@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "files/HostFiles.h"
-#include "support/ScratchDirectory.h"
+#include "support/TempDir.h"
 
 namespace wellrun {
 namespace {
@@ -24,7 +24,7 @@ struct stat StatOf(const std::string& path) {
 }
 
 TEST(AppendKeepsTheFileItself, PlainFileKeepsItsPermissions) {
-  testing::ScratchDirectory scratch;
+  testing::TempDir scratch{testing::TempDir::Aside};
   scratch.Write("WELL1.TXT", "1\r\n");
   ::chmod((scratch.Host() + "WELL1.TXT").c_str(), 0640);
   AppendToFile(scratch.Program(), "WELL1.TXT", "2\r\n");
@@ -34,7 +34,7 @@ TEST(AppendKeepsTheFileItself, PlainFileKeepsItsPermissions) {
 }
 
 TEST(AppendKeepsTheFileItself, HardLinkedFileIsAppendedInPlace) {
-  testing::ScratchDirectory scratch;
+  testing::TempDir scratch{testing::TempDir::Aside};
   scratch.Write("WELL1.TXT", "1\r\n");
   ASSERT_EQ(::link((scratch.Host() + "WELL1.TXT").c_str(), (scratch.Host() + "COPY.TXT").c_str()),
             0);
@@ -46,7 +46,7 @@ TEST(AppendKeepsTheFileItself, HardLinkedFileIsAppendedInPlace) {
 }
 
 TEST(AppendKeepsTheFileItself, SymbolicLinkStaysALinkToTheAppendedFile) {
-  testing::ScratchDirectory scratch;
+  testing::TempDir scratch{testing::TempDir::Aside};
   scratch.MakeDirectory("ARCHIVE");
   scratch.Write("ARCHIVE/WELL1.TXT", "1\r\n");
   ASSERT_EQ(::symlink("ARCHIVE/WELL1.TXT", (scratch.Host() + "WELL1.TXT").c_str()), 0);

@@ -10,7 +10,7 @@
 
 #include "files/DirectoryListing.h"
 #include "support/FailureCodeOf.h"
-#include "support/ScratchDirectory.h"
+#include "support/TempDir.h"
 
 namespace wellrun {
 namespace {
@@ -22,25 +22,9 @@ std::string WorkingDirectory() {
   return ::getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string();
 }
 
-// Runs the test inside another current directory and goes back afterwards.
-class InsideDirectory {
- public:
-  explicit InsideDirectory(const std::string& directory) : previous_(WorkingDirectory()) {
-    if (::chdir(directory.c_str()) != 0) ADD_FAILURE() << "cannot enter " << directory;
-  }
-  InsideDirectory(const InsideDirectory&) = delete;
-  InsideDirectory& operator=(const InsideDirectory&) = delete;
-  ~InsideDirectory() {
-    if (::chdir(previous_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << previous_;
-  }
-
- private:
-  std::string previous_;
-};
-
 class DirectoryListingTest : public ::testing::Test {
  protected:
-  testing::ScratchDirectory scratch;
+  testing::TempDir scratch{testing::TempDir::Aside};
 };
 
 TEST_F(DirectoryListingTest, ListsMatchingFilesAndDirectoriesInTheFileSystemsOrder) {
@@ -98,7 +82,7 @@ TEST_F(DirectoryListingTest, NothingToListGivesTheHeaderAlone) {
 
 TEST_F(DirectoryListingTest, EmptyWellPathListsTheCurrentDirectory) {
   scratch.Write("WELL1.TXT", "");
-  const InsideDirectory inside(scratch.Host());
+  scratch.Enter();
   for (const char* directory : {"", "C:"}) {
     const FileListing listing = ListFiles(directory, "*.TXT");
     EXPECT_EQ(listing.header + "/", std::filesystem::canonical(scratch.Host()).string() + "/");

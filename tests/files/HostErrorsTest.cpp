@@ -4,7 +4,7 @@
 
 #include "files/HostErrors.h"
 #include "support/FailureCodeOf.h"
-#include "support/ScratchDirectory.h"
+#include "support/TempDir.h"
 
 namespace wellrun {
 namespace {
@@ -31,7 +31,7 @@ TEST(HostErrorsTest, HostErrorsBecomeFailureNumbers) {
 }
 
 TEST(HostErrorsTest, MissingEntryIsToldApartByLookingAtTheDirectory) {
-  const testing::ScratchDirectory scratch;
+  const testing::TempDir scratch{testing::TempDir::Aside};
   scratch.Write("PLAIN.TXT", "");
   EXPECT_EQ(testing::FailureCodeOf([&] { ThrowHostError(ENOENT, scratch.Host()); }), 53);
   EXPECT_EQ(testing::FailureCodeOf([&] { ThrowHostError(ENOENT, ""); }), 53);

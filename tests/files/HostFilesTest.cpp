@@ -10,7 +10,7 @@
 
 #include "files/HostFiles.h"
 #include "support/FailureCodeOf.h"
-#include "support/ScratchDirectory.h"
+#include "support/TempDir.h"
 
 namespace wellrun {
 namespace {
@@ -44,7 +44,7 @@ class FileSizeLimit {
 
 class HostFilesTest : public ::testing::Test {
  protected:
-  testing::ScratchDirectory scratch;
+  testing::TempDir scratch{testing::TempDir::Aside};
 };
 
 TEST_F(HostFilesTest, ReadsTheWholeFileByteForByte) {
