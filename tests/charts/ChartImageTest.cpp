@@ -3,6 +3,7 @@
 // that cannot be written does not stop the chart.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "graphics/PngEncoder.h"
 #include "support/ChartFixture.h"
 #include "support/GraphicsFixtures.h"
+#include "support/OrdinaryUser.h"
 #include "support/PngDecoder.h"
 #include "support/TempDir.h"
 
@@ -125,12 +127,13 @@ TEST(ChartImage, UnwritablePlacesGiveTheirFailureAndLeaveNoTrace) {
 }
 
 TEST(ChartImage, ReadOnlyDirectoryGivesPermissionDeniedAndKeepsTheOldImage) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only directories";
   TempDir dir(TempDir::Aside);
   dir.Write("WELLRUN.PNG", "an older chart");
-  std::filesystem::permissions(
-      dir.Host(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  EXPECT_EQ(WriteChartImage(dir.Host() + "WELLRUN.PNG", DrawnSurface(ScreenMode::Vga)), 70);
+  // Everyone may look into the directory, no one may write in it.
+  ::chmod(dir.Host().c_str(), 0555);
+  const Graphics surface = DrawnSurface(ScreenMode::Vga);
+  EXPECT_EQ(AsOrdinaryUser([&] { return WriteChartImage(dir.Host() + "WELLRUN.PNG", surface); }),
+            70);
   EXPECT_EQ(dir.Read("WELLRUN.PNG"), "an older chart");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"WELLRUN.PNG"});
 }

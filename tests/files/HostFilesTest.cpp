@@ -10,6 +10,7 @@
 
 #include "files/HostFiles.h"
 #include "support/FailureCodeOf.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempDir.h"
 
 namespace wellrun {
@@ -165,10 +166,12 @@ TEST_F(HostFilesTest, ReplaceThatCannotWriteKeepsTheOldFileWhole) {
 }
 
 TEST_F(HostFilesTest, ReplaceInAReadOnlyDirectoryKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   scratch.Write("WELL1.TXT", "old");
   ::chmod(scratch.Host().c_str(), 0555);
-  EXPECT_EQ(FailureCodeOf([&] { ReplaceFile(scratch.Program(), "WELL1.TXT", "new"); }), 70);
+  EXPECT_EQ(testing::AsOrdinaryUser([&] {
+              return FailureCodeOf([&] { ReplaceFile(scratch.Program(), "WELL1.TXT", "new"); });
+            }),
+            70);
   ::chmod(scratch.Host().c_str(), 0755);
   EXPECT_EQ(scratch.Read("WELL1.TXT"), "old");
   EXPECT_EQ(scratch.Names(), Names{"WELL1.TXT"});

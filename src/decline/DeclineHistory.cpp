@@ -1,0 +1,68 @@
+#include "decline/DeclineHistory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "decline/ArpsCurve.h"
+#include "decline/ProductionPeriod.h"
+
+namespace wellrun {
+
+float StreamReading(const WellRecord& record, Stream stream) {
+  switch (stream) {
+    case Stream::Gas: return record.gas;
+    case Stream::Oil: return record.oil;
+    case Stream::Water: return record.water;
+  }
+  return 0;
+}
+
+DeclineHistory ReadDeclineHistory(const WellFileContent& well, Stream stream, int firstRow,
+                                  int lastRow, ReadingKind readings) {
+  DeclineHistory history;
+  struct Good {
+    long firstDay;
+    int days;
+    double rate;
+  };
+  std::vector<Good> good;
+  long endDay = 0;
+  bool anyDated = false;
+  for (int row = 1; row <= lastRow; ++row) {
+    const WellRecord& record = well.rows[row];
+    const double reading = StreamReading(record, stream);
+    const bool produced = std::isfinite(reading) && reading > 0;
+    const std::optional<ProductionPeriod> period = ReadProductionPeriod(record.date);
+    if (produced && (period || readings == ReadingKind::Volumes)) {
+      history.cumulative += readings == ReadingKind::Rates ? reading * period->days : reading;
+    }
+    if (row < firstRow) continue;
+    if (!period) {
+      ++history.undatedRows;
+      continue;
+    }
+    endDay = anyDated ? std::max(endDay, period->firstDay + period->days)
+                      : period->firstDay + period->days;
+    anyDated = true;
+    if (!produced) {
+      ++history.zeroRows;
+      continue;
+    }
+    const double rate = readings == ReadingKind::Rates ? reading : reading / period->days;
+    good.push_back({period->firstDay, period->days, rate});
+  }
+  if (good.empty()) return history;
+  history.originDay = std::min_element(good.begin(), good.end(), [](const Good& a, const Good& b) {
+                        return a.firstDay < b.firstDay;
+                      })->firstDay;
+  history.endTime = static_cast<double>(endDay - history.originDay) / DaysPerYear;
+  history.points.reserve(good.size());
+  for (const Good& row : good) {
+    const double middle = static_cast<double>(row.firstDay - history.originDay) + row.days / 2.0;
+    history.points.push_back({middle / DaysPerYear, row.days / DaysPerYear, std::log(row.rate)});
+  }
+  return history;
+}
+
+}  // namespace wellrun

@@ -1,0 +1,176 @@
+// Synthetic wells with known parameters, fitted back: each history is made
+// here from the true curve integrated numerically month by month (not with
+// the closed forms under test), with log-normal noise from a fixed seed and a
+// few shut-in months.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "decline/DeclineAnalysis.h"
+
+namespace wellrun {
+namespace {
+
+constexpr double TrueQi = 1000;        // a day
+constexpr double TrueTerminal = 0.06;  // effective a year
+constexpr double LimitRate = 1;        // a day
+
+struct Truth {
+  const char* name;
+  DeclineModel model;
+  double di;  // nominal a year
+  double b;
+};
+
+// The true rate at t years: Arps with the terminal decline taking over where
+// the curve's own decline falls to it (not for b = 0).
+double TrueRate(const Truth& truth, double t) {
+  const double terminal = -std::log(1 - TrueTerminal);
+  double switchTime = INFINITY;
+  if (truth.b > 0) switchTime = (truth.di / terminal - 1) / (truth.b * truth.di);
+  auto arps = [&](double s) {
+    return truth.b == 0 ? TrueQi * std::exp(-truth.di * s)
+                        : TrueQi * std::pow(1 + truth.b * truth.di * s, -1 / truth.b);
+  };
+  return t <= switchTime ? arps(t) : arps(switchTime) * std::exp(-terminal * (t - switchTime));
+}
+
+// The true volume between t0 and t1 (years), by Simpson's rule.
+double TrueVolume(const Truth& truth, double t0, double t1, int steps) {
+  const double h = (t1 - t0) / steps;
+  double sum = TrueRate(truth, t0) + TrueRate(truth, t1);
+  for (int i = 1; i < steps; ++i) sum += (i % 2 ? 4 : 2) * TrueRate(truth, t0 + i * h);
+  return sum * h / 3 * 365.25;
+}
+
+bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int MonthDays(int month, int year) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && LeapYear(year) ? 29 : days[month - 1];
+}
+
+// A standard normal number from a fixed-seed generator (Box-Muller), the
+// same on every library.
+class Noise {
+ public:
+  double Next() {
+    const double u1 = (static_cast<double>(Bits() >> 11) + 0.5) / 9007199254740992.0;
+    const double u2 = (static_cast<double>(Bits() >> 11) + 0.5) / 9007199254740992.0;
+    return std::sqrt(-2 * std::log(u1)) * std::cos(6.283185307179586 * u2);
+  }
+
+ private:
+  std::uint64_t Bits() {  // splitmix64
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  std::uint64_t state_ = 16;
+};
+
+// Shut-in months: no production, the time goes on.
+bool ShutIn(int row) { return row == 7 || row == 20 || row == 33; }
+
+struct Synthetic {
+  WellFileContent well;
+  double endTime;  // years
+  double trueEur;  // the readings' total and the true curve on to the limit or 50 years
+};
+
+Synthetic MakeWell(const Truth& truth, int rows, double noise) {
+  Synthetic made;
+  Noise random;
+  double start = 0, total = 0;
+  int month = 1, year = 2000;
+  for (int row = 1; row <= rows; ++row) {
+    const int days = MonthDays(month, year);
+    const double end = start + days / 365.25;
+    double volume = TrueVolume(truth, start, end, 64) * std::exp(noise * random.Next());
+    if (ShutIn(row)) volume = 0;
+    WellRecord& record = made.well.rows[row];
+    record.date = std::to_string(month) + "/" + std::to_string(year);
+    record.gas = static_cast<float>(volume);
+    total += record.gas;
+    start = end;
+    if (++month > 12) month = 1, ++year;
+  }
+  made.well.recordCount = static_cast<float>(rows);
+  made.endTime = start;
+  // The true time of the limit, by bisection, within the 50-year horizon.
+  double low = start, high = start + 50;
+  if (TrueRate(truth, high) < LimitRate) {
+    for (int i = 0; i < 200; ++i) {
+      const double middle = (low + high) / 2;
+      (TrueRate(truth, middle) > LimitRate ? low : high) = middle;
+    }
+  }
+  made.trueEur = total + TrueVolume(truth, start, high, 20000);
+  return made;
+}
+
+struct Tolerance {
+  double qi, di, b, eur;  // relative, relative, absolute, relative
+};
+
+// Noise-free histories come back to the rounding of the readings (single-
+// precision floats) and of the period averages, well inside these bounds and
+// EUR within 2 %. Noisy ones (log-normal, standard deviation s in ln) within
+// qi s, Di 3.5 s, b s and EUR 0.4 s: about what 36 monthly rows of one
+// fixed-seed noise allow; longer histories land well inside.
+Tolerance ToleranceFor(double noise) {
+  if (noise == 0) return {0.001, 0.001, 0.001, 0.02};
+  return {noise, 3.5 * noise, noise, 0.4 * noise};
+}
+
+TEST(DeclineAccuracy, RecoversKnownCurves) {
+  const Truth truths[] = {
+      {"exponential", DeclineModel::Exponential, 0.5, 0},
+      {"hyperbolic b 0.5", DeclineModel::Hyperbolic, 0.8, 0.5},
+      {"hyperbolic b 0.9", DeclineModel::Hyperbolic, 0.8, 0.9},
+      {"hyperbolic b 1.5", DeclineModel::Hyperbolic, 0.8, 1.5},
+      {"harmonic", DeclineModel::Harmonic, 0.8, 1},
+  };
+  for (const Truth& truth : truths) {
+    for (int rows : {36, 120, 600}) {
+      for (double noise : {0.0, 0.05, 0.2}) {
+        const Synthetic made = MakeWell(truth, rows, noise);
+        DeclineOptions options;
+        options.model = truth.model;
+        options.limitRate = LimitRate;
+        const DeclineAnalysis analysis = AnalyseDecline(made.well, options);
+        const std::string label = std::string(truth.name) + ", " + std::to_string(rows) +
+                                  " rows, noise " + std::to_string(noise);
+        ASSERT_EQ(analysis.verdict, FitVerdict::Fitted) << label << ": " << analysis.reason;
+        EXPECT_EQ(analysis.history.zeroRows, 3) << label;
+        const Tolerance tolerance = ToleranceFor(noise);
+        const ArpsCurve& curve = analysis.fit.curve;
+        EXPECT_NEAR(curve.qi() / TrueQi, 1, tolerance.qi) << label;
+        EXPECT_NEAR(curve.di() / truth.di, 1, tolerance.di) << label;
+        EXPECT_NEAR(curve.b(), truth.b, tolerance.b) << label;
+        EXPECT_NEAR(analysis.forecast.eur / made.trueEur, 1, tolerance.eur) << label;
+        // Clean fits hit no bound; a well whose history ends below the limit says so.
+        const bool belowLimit = TrueRate(truth, made.endTime) < LimitRate;
+        if (noise == 0) {
+          const std::vector<std::string> flags =
+              belowLimit ? std::vector<std::string>{"the fitted rate is already below the "
+                                                    "economic limit"}
+                         : std::vector<std::string>{};
+          EXPECT_EQ(analysis.flags, flags) << label;
+          // The model chosen by the information criterion is the true one.
+          options.model = DeclineModel::Auto;
+          const DeclineAnalysis chosen = AnalyseDecline(made.well, options);
+          EXPECT_EQ(chosen.fit.model, truth.model) << label;
+          EXPECT_NEAR(chosen.forecast.eur / made.trueEur, 1, tolerance.eur) << label;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wellrun

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+
+#include "decline/DeclineReport.h"
+
+namespace wellrun {
+namespace {
+
+// Two years of monthly gas from 1/2020 declining exponentially from 1000 a
+// day at 69.3 % a year nominal (50 % effective): each reading the exact
+// volume of its month; one shut-in month and one row without a date.
+WellFileContent HalvingWell() {
+  WellFileContent well;
+  const double decline = std::log(2.0);
+  double start = 0;
+  for (int row = 1; row <= 25; ++row) {
+    const int month = (row - 1) % 12 + 1, year = 2020 + (row - 1) / 12;
+    const int days = month == 2 ? (year == 2020 ? 29 : 28)
+                                : (month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31);
+    const double end = start + days / 365.25;
+    const double volume =
+        1000 / decline * (std::exp(-decline * start) - std::exp(-decline * end)) * 365.25;
+    well.rows[row].date = std::to_string(month) + "/" + std::to_string(year);
+    well.rows[row].gas = row == 5 ? 0 : static_cast<float>(volume);
+    start = end;
+  }
+  well.rows[25].date = "later";
+  well.recordCount = 25;
+  return well;
+}
+
+DeclineAnalysis Analysis(DeclineModel model) {
+  DeclineOptions options;
+  options.model = model;
+  options.years = 3;
+  return AnalyseDecline(HalvingWell(), options);
+}
+
+TEST(DeclineReport, TextShowsTheFitAndTheForecast) {
+  // The cumulative holds the undated row's volume too; the forecast halves each year.
+  EXPECT_EQ(DeclineReportText("HALVING.TXT", Analysis(DeclineModel::Exponential), true),
+            "Well          HALVING.TXT\n"
+            "Stream        gas, readings as volumes\n"
+            "Rows          23 fitted; left out: 1 with zero or missing production, 1 without a "
+            "readable date\n"
+            "Model         exponential\n"
+            "qi            1000 a day at 1/01/2020\n"
+            "Di            0.6931 a year nominal, 50.0 % a year effective\n"
+            "b             0.000\n"
+            "Terminal      6.0 % a year effective, not used by an exponential decline\n"
+            "Fit           RMSE 0.0000 of ln(rate), R-squared 1.0000\n"
+            "Cumulative    378924 to 12/31/2021\n"
+            "Remaining     115160\n"
+            "EUR           494083\n"
+            "Limit         10 a day, not reached within 3 years\n"
+            "Flags         none\n"
+            "\n"
+            "Year  Ends          Rate a day          Volume      Cumulative\n"
+            "   1  12/31/2022       124.881           65806          444729\n"
+            "   2  12/31/2023       62.4407           32903          477632\n"
+            "   3  12/31/2024       31.2204           16451          494083\n");
+}
+
+TEST(DeclineReport, TextNamesTheModelsCompared) {
+  const std::string text = DeclineReportText("HALVING.TXT", Analysis(DeclineModel::Auto), false);
+  EXPECT_NE(text.find("\nModel         exponential, chosen by AICc (exponential -628.3, harmonic "
+                      "-114.5, hyperbolic -486.7)\n"),
+            std::string::npos)
+      << text;
+}
+
+TEST(DeclineReport, JsonAndCsv) {
+  const DeclineAnalysis analysis = Analysis(DeclineModel::Exponential);
+  // The error of an exact fit is rounding noise: its digits are not compared.
+  const std::string json = std::regex_replace(DeclineReportJson("HALVING.TXT", analysis),
+                                              std::regex("\"rmse\":[^,]*"), "\"rmse\":R");
+  EXPECT_EQ(
+      json,
+      "{\"well\":\"HALVING.TXT\",\"stream\":\"gas\",\"fitted\":true,\"model\":\"exponential\","
+      "\"start\":\"1/01/2020\",\"qi\":1000,\"di_nominal\":0.6931472,\"di_effective\":0.5,"
+      "\"b\":0,\"terminal_effective\":0.06,\"switch_years\":null,\"rows_fitted\":23,"
+      "\"rows_zero\":1,\"rows_undated\":1,\"rmse\":R,\"r_squared\":1,\"end\":\"12/31/2021\","
+      "\"cumulative\":378923.5,\"remaining\":115159.8,\"eur\":494083.3,\"limit_rate\":10,"
+      "\"years_to_limit\":null,\"flags\":[],\"forecast\":["
+      "{\"year\":1,\"ends\":\"12/31/2022\",\"rate\":124.8814,\"volume\":65805.57,"
+      "\"cumulative\":444729.1},"
+      "{\"year\":2,\"ends\":\"12/31/2023\",\"rate\":62.44072,\"volume\":32902.79,"
+      "\"cumulative\":477631.9},"
+      "{\"year\":3,\"ends\":\"12/31/2024\",\"rate\":31.22036,\"volume\":16451.39,"
+      "\"cumulative\":494083.3}]}\n");
+  EXPECT_EQ(DeclineCsvLine("HALVING.TXT", analysis),
+            "\"HALVING.TXT\",gas,exponential,1000,0.693147,0.0000,494083,\"\"\n");
+}
+
+TEST(DeclineReport, HistoriesNotFittedGiveTheirReason) {
+  WellFileContent well = HalvingWell();
+  well.recordCount = 2;
+  const DeclineAnalysis analysis = AnalyseDecline(well, DeclineOptions{});
+  EXPECT_EQ(DeclineReportJson("A \"B\".TXT", analysis),
+            "{\"well\":\"A \\\"B\\\".TXT\",\"stream\":\"gas\",\"fitted\":false,"
+            "\"reason\":\"2 good rows of gas; a decline fit needs at least 3\"}\n");
+  EXPECT_EQ(
+      DeclineCsvLine("A \"B\".TXT", analysis),
+      "\"A \"\"B\"\".TXT\",gas,,,,,,\"2 good rows of gas; a decline fit needs at least 3\"\n");
+}
+
+}  // namespace
+}  // namespace wellrun
