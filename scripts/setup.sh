@@ -1,7 +1,7 @@
 # Installs the Debian packages WELLRUN needs (only those missing) and builds
 # it into build/. Sourced by run.sh and test.sh with the repository as $repo.
 
-packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libgtest-dev libbenchmark-dev libsixel-dev tmux)
+packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libisal-dev libgtest-dev libbenchmark-dev libsixel-dev tmux)
 # CI also builds with the sanitizers and fuzzes, which needs clang and its
 # runtime libraries (libFuzzer among them).
 if [ -n "${CI:-}" ]; then

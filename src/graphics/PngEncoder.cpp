@@ -1,37 +1,54 @@
 #include "graphics/PngEncoder.h"
 
-#include <png.h>
-#include <zlib.h>
-
-#include <csetjmp>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
+#include <limits>
 #include <new>
+#include <string_view>
 
 namespace wellrun {
 
 namespace {
 
-// Where libpng's output goes; a failed append is reported back to libpng.
-struct ByteSink {
-  std::vector<std::uint8_t>* bytes;
-};
+// The largest picture encoded, in pixels: far beyond any enlarged chart, and
+// small enough that no size or offset below can overflow.
+constexpr std::uint64_t MaxPixels = std::uint64_t{1} << 28;
 
-void AppendBytes(png_structp png, png_bytep data, std::size_t length) {
-  auto* sink = static_cast<ByteSink*>(png_get_io_ptr(png));
-  bool appended = true;
-  try {
-    sink->bytes->insert(sink->bytes->end(), data, data + length);
-  } catch (const std::bad_alloc&) {
-    appended = false;
-  }
-  if (!appended) png_error(png, "out of memory");
+constexpr std::array<std::uint8_t, 8> Signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::uint8_t PaletteColourType = 3;
+constexpr std::uint8_t NoFilter = 0;
+
+void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  out.push_back(static_cast<std::uint8_t>(value >> 24));
+  out.push_back(static_cast<std::uint8_t>(value >> 16));
+  out.push_back(static_cast<std::uint8_t>(value >> 8));
+  out.push_back(static_cast<std::uint8_t>(value));
 }
 
-void FlushNothing(png_structp) {}
+void SetBigEndian(std::uint8_t* at, std::uint32_t value) {
+  at[0] = static_cast<std::uint8_t>(value >> 24);
+  at[1] = static_cast<std::uint8_t>(value >> 16);
+  at[2] = static_cast<std::uint8_t>(value >> 8);
+  at[3] = static_cast<std::uint8_t>(value);
+}
 
-// libpng's own handlers print to stderr, which would scribble over the
-// full-screen terminal: fail silently back to the setjmp instead.
-void FailSilently(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void IgnoreWarning(png_structp, png_const_charp) {}
+// A chunk is its length, its type, its data and the CRC-32 of type and data.
+// Begin writes length and type (the length filled in by End), End the CRC.
+std::size_t BeginChunk(std::vector<std::uint8_t>& out, std::string_view type) {
+  const std::size_t start = out.size();
+  PutBigEndian(out, 0);
+  out.insert(out.end(), type.begin(), type.end());
+  return start;
+}
+
+void EndChunk(std::vector<std::uint8_t>& out, std::size_t start) {
+  const std::size_t dataLength = out.size() - start - 8;
+  SetBigEndian(out.data() + start, static_cast<std::uint32_t>(dataLength));
+  PutBigEndian(out, crc32_gzip_refl(0, out.data() + start + 4, dataLength + 4));
+}
 
 // Packs one row of colour numbers into bytes of `depth` bits a pixel (2 or 4),
 // leftmost pixel in the highest bits. Written out per depth so the compiler
@@ -58,66 +75,153 @@ void PackRow(const std::uint8_t* pixels, int width, int depth, std::uint8_t* out
   }
 }
 
-// The libpng part, kept free of objects with destructors because an error
-// leaves it through longjmp. The buffers are made by the caller.
-bool Encode(const Graphics& graphics, ByteSink& sink, std::uint8_t* row, png_color* palette) {
-  png_structp png =
-      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, FailSilently, IgnoreWarning);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  const int width = graphics.Width();
-  const int height = graphics.Height();
-  const std::vector<Rgb>& colours = graphics.Palette();
-  const int depth = colours.size() <= 4 ? 2 : 4;
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    palette[i] = png_color{colours[i].r, colours[i].g, colours[i].b};
+// The image data as PNG filters it: each row a filter byte (none: filters do
+// not help palette images) and the packed pixels, each source pixel repeated
+// `scale` times across and each source row `scale` times down.
+class ImageRows {
+ public:
+  ImageRows(const Graphics& graphics, int scale, int depth)
+      : graphics_(graphics),
+        scale_(scale),
+        depth_(depth),
+        width_(graphics.Width() * scale),
+        rowBytes_(1 +
+                  (static_cast<std::size_t>(width_) * static_cast<std::size_t>(depth) + 7) / 8) {
+    if (scale_ > 1) wide_.resize(static_cast<std::size_t>(width_));
   }
 
-  png_set_write_fn(png, &sink, AppendBytes, FlushNothing);
-  // Pictures are long runs of one colour: fast deflate, no row filter (filters
-  // do not help palette images).
-  png_set_compression_level(png, 1);
-  png_set_compression_buffer_size(png, 1 << 16);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), depth,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
-               PNG_FILTER_TYPE_BASE);
-  png_set_PLTE(png, info, palette, static_cast<int>(colours.size()));
-  png_write_info(png, info);
-  const std::uint8_t* pixels = graphics.Pixels().data();
-  for (int y = 0; y < height; ++y) {
-    PackRow(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width, depth,
-            row);
-    png_write_row(png, row);
+  std::size_t RowBytes() const { return rowBytes_; }
+
+  // Writes the `scale` filtered rows of source row y at out.
+  void Write(int y, std::uint8_t* out) {
+    const std::uint8_t* source =
+        graphics_.Pixels().data() +
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(graphics_.Width());
+    if (scale_ > 1) {
+      std::uint8_t* wide = wide_.data();
+      for (int x = 0; x < graphics_.Width(); ++x) {
+        std::memset(wide + static_cast<std::size_t>(x) * static_cast<std::size_t>(scale_),
+                    source[x], static_cast<std::size_t>(scale_));
+      }
+      source = wide;
+    }
+    out[0] = NoFilter;
+    PackRow(source, width_, depth_, out + 1);
+    for (int copy = 1; copy < scale_; ++copy) {
+      std::memcpy(out + static_cast<std::size_t>(copy) * rowBytes_, out, rowBytes_);
+    }
   }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
+
+ private:
+  const Graphics& graphics_;
+  int scale_;
+  int depth_;
+  int width_;
+  std::size_t rowBytes_;
+  std::vector<std::uint8_t> wide_;  // one enlarged source row of colour numbers
+};
+
+// The buffers of the compressor, kept per thread between pictures: a chart
+// job draws many charts on each of its threads.
+struct Compressor {
+  isal_zstream stream{};
+  std::vector<std::uint8_t> levelBuffer = std::vector<std::uint8_t>(ISAL_DEF_LVL1_DEFAULT);
+  std::vector<std::uint8_t> rows;
+};
+
+// Compresses the filtered rows into a zlib stream appended to out: ISA-L's
+// fast deflate (level 1) on whole blocks of rows. False when it fails.
+bool CompressRows(ImageRows& image, int sourceRows, int scale, std::vector<std::uint8_t>& out) {
+  thread_local Compressor compressor;
+  isal_zstream& stream = compressor.stream;
+  isal_deflate_init(&stream);
+  stream.level = 1;
+  stream.level_buf = compressor.levelBuffer.data();
+  stream.level_buf_size = static_cast<std::uint32_t>(compressor.levelBuffer.size());
+  stream.gzip_flag = IGZIP_ZLIB;
+
+  // Source rows are handed over in blocks of about 64 KiB of filtered data.
+  const std::size_t perSourceRow = image.RowBytes() * static_cast<std::size_t>(scale);
+  const int block = static_cast<int>(std::max<std::size_t>(1, (64 * 1024) / perSourceRow));
+  compressor.rows.resize(perSourceRow * static_cast<std::size_t>(block));
+
+  for (int y = 0; y < sourceRows;) {
+    const int count = std::min(block, sourceRows - y);
+    for (int i = 0; i < count; ++i) {
+      image.Write(y + i, compressor.rows.data() + static_cast<std::size_t>(i) * perSourceRow);
+    }
+    y += count;
+    stream.next_in = compressor.rows.data();
+    stream.avail_in = static_cast<std::uint32_t>(perSourceRow * static_cast<std::size_t>(count));
+    stream.end_of_stream = y == sourceRows ? 1 : 0;
+    // Deflate until the block is taken (and, after the last, the stream ends),
+    // giving more room whenever the output is full.
+    for (;;) {
+      if (out.size() == out.capacity() || out.capacity() - out.size() < 1024) {
+        out.reserve(out.capacity() * 2 + 64 * 1024);
+      }
+      const std::size_t used = out.size();
+      const std::size_t room = out.capacity() - used;
+      out.resize(out.capacity());
+      stream.next_out = out.data() + used;
+      stream.avail_out = static_cast<std::uint32_t>(room);
+      const int result = isal_deflate(&stream);
+      out.resize(used + (room - stream.avail_out));
+      if (result != COMP_OK) return false;
+      const bool done =
+          stream.end_of_stream ? stream.internal_state.state == ZSTATE_END : stream.avail_in == 0;
+      if (done) break;
+    }
+  }
   return true;
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const Graphics& graphics) {
-  std::vector<std::uint8_t> bytes;
-  if (!graphics.IsGraphics()) return bytes;
+std::vector<std::uint8_t> EncodePng(const Graphics& graphics, int scale) {
+  std::vector<std::uint8_t> out;
+  if (!graphics.IsGraphics() || scale < 1) return out;
+  const auto pixels = static_cast<std::uint64_t>(graphics.Width()) *
+                      static_cast<std::uint64_t>(graphics.Height()) *
+                      static_cast<std::uint64_t>(scale) * static_cast<std::uint64_t>(scale);
+  if (pixels > MaxPixels) return out;
   try {
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(graphics.Width()));
-    std::vector<png_color> palette(graphics.Palette().size());
-    bytes.reserve(32 * 1024);
-    ByteSink sink{&bytes};
-    if (!Encode(graphics, sink, row.data(), palette.data())) bytes.clear();
+    const int width = graphics.Width() * scale;
+    const int height = graphics.Height() * scale;
+    const std::vector<Rgb>& colours = graphics.Palette();
+    const int depth = colours.size() <= 4 ? 2 : 4;
+    out.reserve(32 * 1024);
+    out.insert(out.end(), Signature.begin(), Signature.end());
+
+    std::size_t chunk = BeginChunk(out, "IHDR");
+    PutBigEndian(out, static_cast<std::uint32_t>(width));
+    PutBigEndian(out, static_cast<std::uint32_t>(height));
+    // Bit depth, colour type, deflate compression, adaptive filtering, no interlace.
+    for (const std::uint8_t value : {static_cast<std::uint8_t>(depth), PaletteColourType,
+                                     std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}}) {
+      out.push_back(value);
+    }
+    EndChunk(out, chunk);
+
+    chunk = BeginChunk(out, "PLTE");
+    for (const Rgb& colour : colours) {
+      out.push_back(colour.r);
+      out.push_back(colour.g);
+      out.push_back(colour.b);
+    }
+    EndChunk(out, chunk);
+
+    chunk = BeginChunk(out, "IDAT");
+    ImageRows image(graphics, scale, depth);
+    if (!CompressRows(image, graphics.Height(), scale, out)) return {};
+    if (out.size() - chunk - 8 > std::numeric_limits<std::int32_t>::max()) return {};
+    EndChunk(out, chunk);
+
+    EndChunk(out, BeginChunk(out, "IEND"));
   } catch (const std::bad_alloc&) {
-    bytes.clear();
+    out.clear();
   }
-  return bytes;
+  return out;
 }
 
 const std::vector<std::uint8_t>& PngOf(const Graphics& graphics) {

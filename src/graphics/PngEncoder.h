@@ -11,7 +11,8 @@ namespace wellrun {
 
 // The frame as PNG bytes: the mode's pixel size, its 4- or 16-colour palette,
 // 2 or 4 bits a pixel. Empty in the text mode (no frame) or when encoding fails.
-std::vector<std::uint8_t> EncodePng(const Graphics& graphics);
+// With a scale above 1 every pixel becomes a square of scale x scale pixels.
+std::vector<std::uint8_t> EncodePng(const Graphics& graphics, int scale = 1);
 
 // The same bytes, encoded once per picture: asked again for a surface that
 // has not changed since (the same Version), it returns the bytes encoded
