@@ -10,7 +10,9 @@ enum class FileStep {
   TemporaryWritten,  // the temporary file holds the whole new content
   TemporaryFlushed,  // ... flushed to the disk and closed
   Renamed,           // the temporary file has taken the target's name
-  Appended,          // bytes added in place (devices, linked files), not yet flushed
+  Appended,          // bytes written in place at the end, not yet flushed
+  AppendFlushed,     // ... flushed to the disk; the journal still stands
+  JournalRemoved,    // the append is complete
 };
 
 using FileStepHook = void (*)(FileStep step);
@@ -18,5 +20,8 @@ using FileStepHook = void (*)(FileStep step);
 // Sets the function called after each step (nullptr: none, the default).
 // For tests only; the program never sets it.
 void SetFileStepHook(FileStepHook hook);
+
+// Tells the hook that a step has been reached.
+void ReachedFileStep(FileStep step);
 
 }  // namespace wellrun

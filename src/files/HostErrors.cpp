@@ -3,11 +3,26 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "base/Failure.h"
 #include "files/HostPath.h"
 
 namespace wellrun {
+
+namespace {
+
+bool DirectoryMissing(const std::string& hostDirectory) {
+  struct stat info {};
+  return ::stat(OpenableDirectory(hostDirectory).c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
+}
+
+// A directory as a failure shows it: the current one has no name of its own.
+std::string ShownDirectory(const std::string& shown) {
+  return shown.empty() ? std::string("the current directory") : shown;
+}
+
+}  // namespace
 
 int FailureForHostError(int hostError, bool directoryMissing) {
   switch (hostError) {
@@ -34,14 +49,44 @@ int FailureForHostError(int hostError, bool directoryMissing) {
   }
 }
 
-void ThrowHostError(int hostError, const std::string& hostDirectory) {
-  bool directoryMissing = false;
-  if (hostError == ENOENT) {
-    struct stat info {};
-    directoryMissing =
-        ::stat(OpenableDirectory(hostDirectory).c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
+std::string HostErrorWords(int hostError) {
+  switch (hostError) {
+    case ENOENT: return "no such file";
+    case ENOTDIR: return "a part of the path is not a directory";
+    case ELOOP: return "the path loops through links";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case EROFS: return "the disk is read-only";
+    case ENOSPC: return "the disk is full";
+    case EDQUOT: return "the disk quota is used up";
+    case EFBIG: return "the file may not grow any larger";
+    case ENAMETOOLONG: return "the name is too long";
+    case EISDIR: return "a directory, not a file";
+    case EBUSY:
+    case ETXTBSY: return "the file is busy";
+    case EMFILE:
+    case ENFILE: return "too many files are open";
+    case ENOMEM: return "out of memory";
+    case EIO: return "the disk could not be read or written";
+    default: return std::strerror(hostError);
   }
-  throw Failure{FailureForHostError(hostError, directoryMissing)};
+}
+
+void ThrowHostError(int hostError, const HostFile& file) {
+  if (hostError == ENOENT && DirectoryMissing(file.directory)) {
+    throw Failure{FailureCode::PathNotFound,
+                  ShownDirectory(file.shownDirectory) + ": no such directory"};
+  }
+  throw Failure{FailureForHostError(hostError, false),
+                file.Shown() + ": " + HostErrorWords(hostError)};
+}
+
+void ThrowDirectoryError(int hostError, const std::string& hostDirectory,
+                         const std::string& shownDirectory) {
+  const bool missing = hostError == ENOENT && DirectoryMissing(hostDirectory);
+  throw Failure{FailureForHostError(hostError, missing),
+                ShownDirectory(shownDirectory) + ": " +
+                    (missing ? std::string("no such directory") : HostErrorWords(hostError))};
 }
 
 }  // namespace wellrun

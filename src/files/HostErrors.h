@@ -1,8 +1,11 @@
 // Turns the host's error numbers (errno values) into the program's failure
-// numbers, so that a host error ends in the recovery like any other failure.
+// numbers and into words, so that a host error ends in the recovery like any
+// other failure and says what went wrong with which file.
 #pragma once
 
 #include <string>
+
+#include "files/HostFile.h"
 
 namespace wellrun {
 
@@ -11,9 +14,18 @@ namespace wellrun {
 // directory itself is missing, which only the caller can know.
 int FailureForHostError(int hostError, bool directoryMissing);
 
-// Throws the failure for a host error met on a file in hostDirectory (host
-// form, empty for the current directory); looks at the directory to tell a
-// missing file from a missing directory.
-[[noreturn]] void ThrowHostError(int hostError, const std::string& hostDirectory);
+// What a host error means, in a few plain words ("no such file",
+// "permission denied", "the disk is full").
+std::string HostErrorWords(int hostError);
+
+// Throws the failure for a host error met on the file, with a detail that
+// names it ("WELL7.TXT: permission denied"), or its directory when that is
+// what is missing ("WELLS\: no such directory").
+[[noreturn]] void ThrowHostError(int hostError, const HostFile& file);
+
+// The same for an error met on a directory itself (shown as the program
+// shows it).
+[[noreturn]] void ThrowDirectoryError(int hostError, const std::string& hostDirectory,
+                                      const std::string& shownDirectory);
 
 }  // namespace wellrun

@@ -4,245 +4,176 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "base/Failure.h"
-#include "files/FileDescriptor.h"
-#include "files/FileNameLookup.h"
+#include "files/AppendJournal.h"
+#include "files/AtomicWrite.h"
+#include "files/FileLock.h"
+#include "files/FileReader.h"
 #include "files/FileSteps.h"
 #include "files/HostErrors.h"
+#include "files/HostFile.h"
 #include "files/HostPath.h"
-#include "files/ShortFileName.h"
-#include "files/WriteAll.h"
 
 namespace wellrun {
 
 namespace {
 
-constexpr mode_t NewFileMode = 0666;  // narrowed by the user's umask
 constexpr std::size_t ReadChunk = 64 * 1024;
-constexpr int TemporaryNameAttempts = 100;
+constexpr char EndOfFileMark = '\x1A';
 
-FileStepHook stepHook = nullptr;
-
-void Reached(FileStep step) {
-  if (stepHook != nullptr) stepHook(step);
-}
-
-// A host file path: the directory in host form and the entry it holds.
-struct HostFile {
-  std::string directory;
-  std::string path;
-};
-
-HostFile FindHostFile(std::string_view directory, std::string_view fileName) {
-  HostFile file;
-  file.directory = HostDirectory(directory);
-  file.path = file.directory + FindFileName(file.directory, ShortFileName(fileName));
-  return file;
-}
-
-// A temporary file beside the file it will replace. Its name starts with a
-// dot, so it is never listed and never taken for one of the program's files. Removed when it
-// goes out of scope, unless it has been renamed into place.
-class TemporaryFile {
- public:
-  TemporaryFile() = default;
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    fd_.Close();
-    if (!path_.empty() && !placed_) ::unlink(path_.c_str());
-  }
-
-  // Creates the file under a name no other writer uses; the errno of the
-  // failure, 0 when it was created.
-  int Create(const std::string& hostDirectory) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-      const std::string path = hostDirectory + ".WR" + std::to_string(::getpid()) + "-" +
-                               std::to_string(counter++) + ".TMP";
-      const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
-      if (fd >= 0) {
-        path_ = path;
-        fd_ = FileDescriptor(fd);
-        return 0;
-      }
-      if (errno != EEXIST) return errno;
-    }
-    return EEXIST;
-  }
-
-  int Fd() const { return fd_.Get(); }
-  const std::string& Path() const { return path_; }
-  int Close() { return fd_.Close(); }
-  void Placed() { placed_ = true; }
-
- private:
-  std::string path_;
-  FileDescriptor fd_;
-  bool placed_ = false;
-};
-
-// Gives the temporary file the permissions and owner of the file it
-// replaces; the errno of a failure, 0 when done.
-int TakeOverAttributes(const TemporaryFile& temporary, const std::string& targetPath) {
-  struct stat target {};
-  if (::stat(targetPath.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return 0;
-  if (::fchmod(temporary.Fd(), target.st_mode & 07777) != 0) return errno;
-  if (::fchown(temporary.Fd(), target.st_uid, target.st_gid) != 0) {
-    // Only a privileged user may give a file away; the replacing user then owns it.
-  }
-  return 0;
-}
-
-// Makes a rename in the directory durable. The content is already safe and
-// in place, so a directory that cannot be flushed is not a failure.
-void FlushDirectory(const std::string& hostDirectory) {
-  FileDescriptor directory(
-      ::open(OpenableDirectory(hostDirectory).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.IsOpen()) ::fsync(directory.Get());
-}
-
-// Writes content to a temporary file beside the target, flushes it to the
-// disk and renames it over the target, which is therefore at every moment
-// either whole and old or whole and new. The errno of a failure, 0 when done.
-int WriteReplacing(const HostFile& file, std::string_view content) {
-  TemporaryFile temporary;
-  if (const int error = temporary.Create(file.directory)) return error;
-  Reached(FileStep::TemporaryCreated);
-  if (const int error = TakeOverAttributes(temporary, file.path)) return error;
-  if (const int error = WriteAll(temporary.Fd(), content.data(), content.size())) return error;
-  Reached(FileStep::TemporaryWritten);
-  if (::fsync(temporary.Fd()) != 0) return errno;
-  if (const int error = temporary.Close()) return error;
-  Reached(FileStep::TemporaryFlushed);
-  if (::rename(temporary.Path().c_str(), file.path.c_str()) != 0) return errno;
-  temporary.Placed();
-  Reached(FileStep::Renamed);
-  FlushDirectory(file.directory);
-  return 0;
-}
-
-void ReplaceHostFile(const HostFile& file, std::string_view content) {
-  if (const int error = WriteReplacing(file, content)) ThrowHostError(error, file.directory);
-}
-
-// Adds bytes at the end of whatever the name stands for, in place: for a
-// device or a pipe (a printer) and for a file that other names share.
-void AppendInPlace(const HostFile& file, std::string_view bytes) {
-  FileDescriptor fd(
-      ::open(file.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, NewFileMode));
-  if (!fd.IsOpen()) ThrowHostError(errno, file.directory);
-
-  // Only a regular file can be flushed or cut back.
-  struct stat info {};
-  if (::fstat(fd.Get(), &info) != 0) ThrowHostError(errno, file.directory);
-  const bool regular = S_ISREG(info.st_mode);
-
-  int error = WriteAll(fd.Get(), bytes.data(), bytes.size());
-  if (error == 0) Reached(FileStep::Appended);
-  if (error == 0 && regular && ::fsync(fd.Get()) != 0) error = errno;
-  if (error != 0) {
-    if (regular && ::ftruncate(fd.Get(), info.st_size) != 0) {
-      // The failure below is reported either way.
-    }
-    ThrowHostError(error, file.directory);
-  }
-  if (const int closeError = fd.Close()) ThrowHostError(closeError, file.directory);
-}
-
-}  // namespace
-
-void SetFileStepHook(FileStepHook hook) { stepHook = hook; }
-
-namespace {
-
-std::string ReadFile(const HostFile& file) {
-  FileDescriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.IsOpen()) ThrowHostError(errno, file.directory);
-
+std::string ReadAll(FileReader& reader, const std::string& shown) {
   std::string content;
-  struct stat info {};
-  if (::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode)) {
-    content.reserve(static_cast<std::size_t>(info.st_size));
-  }
-  char buffer[ReadChunk];
-  for (;;) {
-    const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ThrowHostError(errno, file.directory);
+  std::vector<char> chunk(ReadChunk);
+  while (const std::size_t got = reader.Read(chunk.data(), chunk.size())) {
+    if (static_cast<long long>(content.size() + got) > LargestWholeFile) {
+      throw Failure{FailureCode::OutOfMemory, shown + ": larger than any file of the program's"};
     }
-    if (got == 0) break;
-    content.append(buffer, static_cast<std::size_t>(got));
+    content.append(chunk.data(), got);
   }
   return content;
 }
 
+void Throw(int error, const HostFile& file) {
+  if (error != 0) ThrowHostError(error, file);
+}
+
+FileIdentity IdentityAt(const HostFile& file) {
+  struct stat info {};
+  if (::stat(file.path.c_str(), &info) != 0) ThrowHostError(errno, file);
+  return IdentityOf(info);
+}
+
+// Where an append begins: at the first DOS end-of-file mark (the readers
+// stop there, so the mark and what follows it are cut off), else at the end.
+long long AppendPoint(int fd, long long length, const HostFile& file) {
+  std::vector<char> chunk(ReadChunk);
+  for (long long at = 0; at < length;) {
+    const ssize_t got = ::pread(fd, chunk.data(), chunk.size(), static_cast<off_t>(at));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowHostError(errno, file);
+    if (got == 0) break;
+    if (const void* mark =
+            std::memchr(chunk.data(), EndOfFileMark, static_cast<std::size_t>(got))) {
+      return at + (static_cast<const char*>(mark) - chunk.data());
+    }
+    at += got;
+  }
+  return length;
+}
+
+// The bytes of the file from `from` to `to`.
+std::string BytesBetween(int fd, long long from, long long to, const HostFile& file) {
+  std::string bytes(static_cast<std::size_t>(to - from), '\0');
+  std::size_t have = 0;
+  while (have < bytes.size()) {
+    const ssize_t got = ::pread(fd, bytes.data() + have, bytes.size() - have,
+                                static_cast<off_t>(from) + static_cast<off_t>(have));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowHostError(errno, file);
+    if (got == 0) break;
+    have += static_cast<std::size_t>(got);
+  }
+  bytes.resize(have);
+  return bytes;
+}
+
+// Writes bytes at an offset, retrying after partial writes; the errno of a
+// write that cannot go on, 0 when all was written.
+int WriteAt(int fd, std::string_view bytes, long long at) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(at));
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    if (written == 0) return ENOSPC;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    at += written;
+  }
+  return 0;
+}
+
+// The largest tail an append may cut off after an end-of-file mark (it is
+// kept in the journal): more than this is no well file's trailer.
+constexpr long long LongestCut = 1024 * 1024;
+
 }  // namespace
 
 std::string ReadWholeFile(std::string_view directory, std::string_view fileName) {
-  return ReadFile(FindHostFile(directory, fileName));
+  FileReader reader(directory, fileName);
+  return ReadAll(reader, reader.Shown());
 }
 
 std::string ReadHostFile(const std::string& hostPath) {
-  const std::size_t slash = hostPath.rfind('/');
-  return ReadFile(
-      {slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1), hostPath});
+  FileReader reader(hostPath);
+  return ReadAll(reader, reader.Shown());
 }
 
-void ReplaceFile(std::string_view directory, std::string_view fileName, std::string_view content) {
-  ReplaceHostFile(FindHostFile(directory, fileName), content);
-}
-
-void AppendToFile(std::string_view directory, std::string_view fileName, std::string_view bytes) {
+FileIdentity ReplaceFile(std::string_view directory, std::string_view fileName,
+                         std::string_view content) {
   const HostFile file = FindHostFile(directory, fileName);
-  struct stat entry {};
-  const bool exists = ::lstat(file.path.c_str(), &entry) == 0;
-  if (!exists && errno != ENOENT) ThrowHostError(errno, file.directory);
-
-  // A file of its own (or none yet) gets its old content and the new bytes
-  // written beside it and renamed over it: an append written in place can be
-  // cut short part-way by a killed process or a stopped machine, and then
-  // leaves half a record at the end of the file.
-  if (!exists || (S_ISREG(entry.st_mode) && entry.st_nlink == 1)) {
-    std::string content;
-    if (exists) {
-      // The file must be writable by this user, as an append in place would
-      // require; renaming over it would not ask.
-      FileDescriptor writable(::open(file.path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
-      if (!writable.IsOpen()) ThrowHostError(errno, file.directory);
-      content = ReadWholeFile(directory, fileName);
-    }
-    content.append(bytes);
-    ReplaceHostFile(file, content);
-    return;
-  }
-  AppendInPlace(file, bytes);
+  Throw(WriteReplacing(file, content), file);
+  return IdentityAt(file);
 }
 
 int ReplaceFileAtHostPath(const std::string& hostPath, std::string_view content) {
-  const std::size_t slash = hostPath.rfind('/');
-  HostFile file;
-  file.directory = slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1);
-  file.path = hostPath;
+  const HostFile file = HostFileAt(hostPath);
   const int error = WriteReplacing(file, content);
   return error == 0 ? 0 : FailureForHostError(error, false);
 }
 
-bool KeepBackup(std::string_view directory, std::string_view fileName) {
+FileIdentity AppendRecords(std::string_view directory, std::string_view fileName,
+                           std::string_view records, FileIdentity loaded) {
+  RecoverInterruptedAppends(directory);
   const HostFile file = FindHostFile(directory, fileName);
-  struct stat info {};
-  if (::stat(file.path.c_str(), &info) != 0) {
-    if (errno == ENOENT) return false;
-    ThrowHostError(errno, file.directory);
+  const FileLock lock(file, O_RDWR);
+  if (!lock.Exists()) {
+    // A file that is gone is made anew, whole, with the records.
+    Throw(WriteReplacing(file, records), file);
+    return IdentityAt(file);
   }
-  const std::string content = ReadWholeFile(directory, fileName);
-  const std::optional<ShortName> name = SplitShortName(ShortFileName(fileName));
-  ReplaceFile(directory, name->base + ".BAK", content);
-  return true;
+  const FileIdentity present = IdentityOf(lock.Info());
+  if (loaded.Known() && present != loaded) {
+    throw Failure{FailureCode::PathFileAccessError,
+                  file.Shown() +
+                      ": replaced on the disk since it was loaded (a new well of that name?); "
+                      "the rows were not saved"};
+  }
+
+  const int fd = lock.Fd();
+  const auto length = static_cast<long long>(lock.Info().st_size);
+  const long long start = AppendPoint(fd, length, file);
+  if (length - start > LongestCut) {
+    throw Failure{FailureCode::PathFileAccessError,
+                  file.Shown() +
+                      ": more than a megabyte follows its end-of-file mark; "
+                      "nothing was appended"};
+  }
+  const std::string cut = BytesBetween(fd, start, length, file);
+  std::string bytes;
+  if (start > 0) {
+    const std::string last = BytesBetween(fd, start - 1, start, file);
+    if (last != "\n" && last != "\r") bytes = "\r\n";  // the last line gets its line end
+  }
+  bytes.append(records);
+
+  AppendJournal journal(file);
+  Throw(journal.Write(length, start, cut), file);
+  int error = ::ftruncate(fd, static_cast<off_t>(start)) == 0 ? 0 : errno;
+  if (error == 0) error = WriteAt(fd, bytes, start);
+  if (error == 0) ReachedFileStep(FileStep::Appended);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (error != 0) {
+    // Cut back at once, so a failed append adds nothing.
+    journal.RollBack(fd);
+    ThrowHostError(error, file);
+  }
+  ReachedFileStep(FileStep::AppendFlushed);
+  journal.Remove();
+  ReachedFileStep(FileStep::JournalRemoved);
+  return present;
 }
 
 }  // namespace wellrun

@@ -1,16 +1,23 @@
 // Whole-file operations on a named file in a directory, each complete in one
 // call (the file is opened, used and closed inside it, whatever happens).
-// The directory is given as the program shows it ("\" between
-// directories, empty for the current directory) and the file name as one 8.3
-// name (see ShortFileName: padding blanks dropped, letters matched without
-// regard to case, anything else Failure{64}). Host errors become the
-// program's failure numbers (see HostErrors).
+// The directory is given as the program shows it ("\" between directories,
+// empty for the current directory) and the file name as one 8.3 name (see
+// ShortFileName: padding blanks dropped, letters matched without regard to
+// case, anything else Failure{64}). Host errors become the program's failure
+// numbers with a detail that names the file (see HostErrors). Files the
+// program reads or changes must be regular files (see RegularFile).
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "files/FileIdentity.h"
+
 namespace wellrun {
+
+// The largest file read whole: a file of records larger than this is not one
+// of the program's (Failure{7}).
+inline constexpr long long LargestWholeFile = 64LL * 1024 * 1024;
 
 // The whole content of the file, byte for byte.
 std::string ReadWholeFile(std::string_view directory, std::string_view fileName);
@@ -23,17 +30,24 @@ std::string ReadHostFile(const std::string& hostPath);
 // and then renamed over the file, so the file is at every moment either whole
 // and old or whole and new; on a failure the temporary file is removed. An
 // existing file keeps its permissions (and its owner where the host allows).
-void ReplaceFile(std::string_view directory, std::string_view fileName, std::string_view content);
+// Returns which file the name now stands for.
+FileIdentity ReplaceFile(std::string_view directory, std::string_view fileName,
+                         std::string_view content);
 
-// Adds bytes at the end of the file, creating it when missing, and flushes
-// them to the disk. A file of its own (the usual case) is rewritten
-// whole beside itself and renamed into place, as ReplaceFile does, so it
-// holds at every moment either the old content or the old content and all
-// the new bytes, even when the process is killed part-way. A device, a pipe
-// or a file that other names share is written in place; there a write that
-// cannot be completed is a failure and the file is cut back to its old
-// length, so a failed append adds nothing.
-void AppendToFile(std::string_view directory, std::string_view fileName, std::string_view bytes);
+// Adds records (lines ended by CR LF) at the end of a text file, creating it
+// when missing, and flushes them to the disk. The append is made in place
+// under the file's lock (see FileLock), so no free space for a second copy
+// is needed and every copy of the program appending at once keeps its rows;
+// it is journalled (see AppendJournal), so a failed append is cut back at
+// once and one cut short by a killed process is rolled back the next time
+// the directory is loaded or changed. A file that ends in a DOS end-of-file
+// mark loses the mark (and whatever follows it, which no reader sees) and a
+// last line without its line end gets one, so the file reads back with every
+// record. When `loaded` is known and the name now stands for another file
+// (another copy saved a new well over it), nothing is appended: Failure{75}.
+// Returns which file was appended to.
+FileIdentity AppendRecords(std::string_view directory, std::string_view fileName,
+                           std::string_view records, FileIdentity loaded = {});
 
 // Makes the file at hostPath (a path as the host names it, in a directory
 // that exists) hold exactly content, the way ReplaceFile does. For files
@@ -41,11 +55,5 @@ void AppendToFile(std::string_view directory, std::string_view fileName, std::st
 // number of a file that could not be written (0 when it was) instead of
 // throwing it.
 int ReplaceFileAtHostPath(const std::string& hostPath, std::string_view content);
-
-// Copies an existing file to <base>.BAK in the same directory (replacing an
-// older backup in the manner of ReplaceFile), so that a file about to be
-// replaced can still be recovered. Returns false, and does nothing, when the
-// file does not exist.
-bool KeepBackup(std::string_view directory, std::string_view fileName);
 
 }  // namespace wellrun

@@ -31,6 +31,11 @@ std::optional<ShortName> SplitShortName(std::string_view name);
 // dot, a base or extension too long, an empty base) is Failure{64}.
 std::string ShortFileName(std::string_view name);
 
+// What keeps a name from being one 8.3 name, in words ("more than 8
+// characters before the dot"); empty when it is one (as ShortFileName takes
+// it, padding blanks dropped).
+std::string ShortNameProblem(std::string_view name);
+
 // Whether two names spell the same file name, ignoring the case of letters.
 bool SameFileName(std::string_view a, std::string_view b);
 

@@ -1,78 +1,171 @@
 #include "formats/FileItemReader.h"
 
+#include <utility>
+
 #include "base/Failure.h"
 #include "formats/NumberReading.h"
 
 namespace wellrun {
 
-// Finds the next item and moves past it and its separator. Blanks, tabs and
-// bare line feeds before an item are skipped.
-FileItemReader::Item FileItemReader::NextItem(bool endsAtBlank) {
-  while (!EndAt(pos_) && (data_[pos_] == ' ' || data_[pos_] == '\t' || data_[pos_] == '\n')) ++pos_;
-  if (EndAt(pos_)) throw Failure{FailureCode::InputPastEnd};
+namespace {
 
-  if (data_[pos_] == '"') {
-    const std::size_t start = pos_ + 1;
-    std::size_t stop = start;
-    while (!EndAt(stop) && data_[stop] != '"') ++stop;
-    pos_ = EndAt(stop) ? stop : stop + 1;
-    EndItem();
-    return {data_.substr(start, stop - start), true};
-  }
-  const std::size_t start = pos_;
-  std::size_t stop = start;
-  while (!EndAt(stop)) {
-    const char c = data_[stop];
-    if (c == ',' || c == '\r' || (endsAtBlank && c == ' ')) break;
-    ++stop;
-  }
-  pos_ = stop;
-  EndItem();
-  return {data_.substr(start, stop - start), false};
+// How much of a source is read at a time.
+constexpr std::size_t ReadChunk = 64 * 1024;
+
+// An item as a failure shows it: quoted, cut short when long.
+std::string Shown(std::string_view text) {
+  constexpr std::size_t Longest = 24;
+  std::string shown = "\"";
+  shown.append(text.substr(0, Longest));
+  if (text.size() > Longest) shown += "...";
+  shown += '"';
+  return shown;
 }
 
-// Skips blanks after an item and takes the "," or line end that separates it
-// from the next one; anything else is left for the next item. A line end right
-// after a "," belongs to that separator, so a record may go on on the next line
-// after a trailing comma.
-void FileItemReader::EndItem() {
-  SkipBlanks();
-  if (EndAt(pos_)) return;
-  if (data_[pos_] == ',') {
-    ++pos_;
-    SkipBlanks();
+}  // namespace
+
+FileItemReader::FileItemReader(std::string_view data, std::string name)
+    : name_(std::move(name)), data_(data.data()), size_(data.size()) {}
+
+FileItemReader::FileItemReader(ByteSource& source, std::string name)
+    : name_(std::move(name)), source_(&source), sourceDone_(false) {
+  buffer_.reserve(ReadChunk + MaxItemLength + 2);
+}
+
+// Reads more of the source so that the byte at pos is in the window, first
+// dropping what lies before the item being read (pos_), so the window never
+// holds more than a piece and the longest item.
+int FileItemReader::Refill(std::size_t pos) {
+  while (!sourceDone_ && pos - base_ >= size_) {
+    if (pos_ > base_) {
+      buffer_.erase(0, pos_ - base_);
+      base_ = pos_;
+    }
+    const std::size_t kept = buffer_.size();
+    buffer_.resize(kept + ReadChunk);
+    const std::size_t got = source_->Read(buffer_.data() + kept, ReadChunk);
+    buffer_.resize(kept + got);
+    sourceDone_ = got == 0;
+    data_ = buffer_.data();
+    size_ = buffer_.size();
   }
-  if (!EndAt(pos_) && data_[pos_] == '\r') {
+  if (pos - base_ >= size_) return -1;
+  const auto byte = static_cast<unsigned char>(data_[pos - base_]);
+  return byte == 0x1A ? -1 : byte;
+}
+
+std::string FileItemReader::Where() const {
+  std::string where = name_.empty() ? "" : name_ + " ";
+  return where + "line " + std::to_string(itemLine_) + ", item " + std::to_string(itemOnLine_);
+}
+
+void FileItemReader::Fail(int code, const std::string& what) const {
+  throw Failure{code, Where() + ": " + what};
+}
+
+bool FileItemReader::TakeLineEnd() {
+  const int byte = At(pos_);
+  if (byte == '\r') {
     ++pos_;
-    if (!EndAt(pos_) && data_[pos_] == '\n') ++pos_;
+    if (At(pos_) == '\n') ++pos_;
+  } else if (byte == '\n') {
+    ++pos_;
+  } else {
+    return false;
   }
+  ++line_;
+  itemsOnLine_ = 0;
+  return true;
 }
 
 void FileItemReader::SkipBlanks() {
-  while (!EndAt(pos_) && data_[pos_] == ' ') ++pos_;
+  while (At(pos_) == ' ') ++pos_;
+}
+
+void FileItemReader::SkipEmptyLines() {
+  for (;;) {
+    while (At(pos_) == ' ' || At(pos_) == '\t') ++pos_;
+    if (!TakeLineEnd()) return;
+  }
+}
+
+// Finds the next item and moves past it and its separator. Blanks and tabs
+// before an item are skipped.
+FileItemReader::Item FileItemReader::NextItem(bool endsAtBlank) {
+  while (At(pos_) == ' ' || At(pos_) == '\t') ++pos_;
+  itemLine_ = line_;
+  itemOnLine_ = ++itemsOnLine_;
+  if (EndAt(pos_)) {
+    Fail(FailureCode::InputPastEnd, "the file ends where an item should stand");
+  }
+
+  const std::size_t limit = pos_ + MaxItemLength + 2;
+  Item item{};
+  std::size_t stop = pos_;
+  if (At(pos_) == '"') {
+    const std::size_t start = pos_ + 1;
+    stop = start;
+    int linesInside = 0;
+    for (int byte = At(stop); byte >= 0 && byte != '"' && stop < limit; byte = At(++stop)) {
+      linesInside += byte == '\n' || (byte == '\r' && At(stop + 1) != '\n');
+    }
+    if (stop >= limit) Fail(FailureCode::OutOfMemory, "an item of more than 4096 characters");
+    const bool closed = !EndAt(stop);
+    if (!closed) unclosedQuoteLine_ = itemLine_;
+    item = {Span(start, stop), true};
+    line_ += linesInside;
+    quoteSpannedLines_ = linesInside > 0;
+    pos_ = closed ? stop + 1 : stop;
+  } else {
+    for (int byte = At(stop); byte >= 0 && stop < limit; byte = At(++stop)) {
+      if (byte == ',' || byte == '\r' || byte == '\n' || (endsAtBlank && byte == ' ')) break;
+    }
+    if (stop >= limit) Fail(FailureCode::OutOfMemory, "an item of more than 4096 characters");
+    item = {Span(pos_, stop), false};
+    pos_ = stop;
+  }
+  return item;
+}
+
+// Skips blanks after an item and takes the "," or line end that separates it
+// from the next one; anything else is left for the next item. A line end
+// right after a "," belongs to that separator, so a record may go on on the
+// next line after a trailing comma.
+void FileItemReader::EndItem() {
+  SkipBlanks();
+  endedLine_ = true;
+  if (EndAt(pos_)) return;
+  if (At(pos_) == ',') {
+    ++pos_;
+    SkipBlanks();
+    endedLine_ = false;
+  }
+  if (TakeLineEnd()) endedLine_ = true;
 }
 
 std::string FileItemReader::ReadText() {
   const Item item = NextItem(false);
-  if (item.quoted) return std::string(item.text);
-  // A bare line feed outside quotes is no part of the text.
-  std::size_t length = item.text.size();
-  while (length > 0 && (item.text[length - 1] == ' ' || item.text[length - 1] == '\n')) --length;
-  const std::string_view kept = item.text.substr(0, length);
-  if (kept.find('\n') == std::string_view::npos) return std::string(kept);
-  std::string text;
-  text.reserve(kept.size());
-  for (char c : kept) {
-    if (c != '\n') text += c;
+  std::string_view text = item.text;
+  if (!item.quoted) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   }
-  return text;
+  std::string result(text);
+  EndItem();
+  return result;
 }
 
 float FileItemReader::ReadNumber() {
-  // Line feeds inside the item are ignored by the number reading itself.
-  const double value = ScanNumber(NextItem(true).text).value;
-  if (OverflowsFloat(value)) throw Failure{FailureCode::Overflow};
-  return static_cast<float>(value);
+  const Item item = NextItem(true);
+  const NumberScan scan = ScanNumber(item.text);
+  if (!scan.any) {
+    Fail(FailureCode::TypeMismatch, item.text.empty() ? "a number is missing (the item is empty)"
+                                                      : Shown(item.text) + " is not a number");
+  }
+  if (OverflowsFloat(scan.value)) {
+    Fail(FailureCode::Overflow, Shown(item.text) + " is too large for a reading");
+  }
+  EndItem();
+  return static_cast<float>(scan.value);
 }
 
 }  // namespace wellrun

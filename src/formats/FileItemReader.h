@@ -1,32 +1,68 @@
-// Reading the items of a text file of records in one pass over its bytes: quoted and plain text
-// items, number items, end of file.
+// Reading the items of a text file of records in one pass over its bytes:
+// quoted and plain text items, number items, line ends, the end of the file,
+// with the line and item of every failure told in words.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "base/ByteSource.h"
+
 namespace wellrun {
 
-// Reads items one after the other from the whole content of a file, which must
-// outlive the reader. Items are separated by "," or a line end (CR, optionally
-// followed by LF), a line end right after a "," counting with it; a line feed
-// alone is no line end. A byte 0x1A ends the file. Reading an item when nothing
-// is left throws Failure{62}.
+// Reads items one after the other, from bytes in memory (which must outlive
+// the reader) or from a source read a piece at a time while it is parsed, so
+// a file is never held in memory whole. Items are separated by "," or a line
+// end (CR, CR LF or LF), a line end right after a "," counting with it. A
+// byte 0x1A ends the file.
+//
+// Failures name the file (the name given to the reader), the line and the
+// item on that line: reading an item when nothing is left is 62, a number
+// item with no digits is 13, a number beyond single precision 6, an item of
+// more than MaxItemLength bytes (no file of records holds one) 7.
 class FileItemReader {
  public:
-  explicit FileItemReader(std::string_view data) : data_(data) {}
+  static constexpr std::size_t MaxItemLength = 4096;
+
+  explicit FileItemReader(std::string_view data, std::string name = {});
+  explicit FileItemReader(ByteSource& source, std::string name = {});
+  FileItemReader(const FileItemReader&) = delete;
+  FileItemReader& operator=(const FileItemReader&) = delete;
 
   // True at the end of the data or at a byte 0x1A.
-  bool AtEnd() const { return EndAt(pos_); }
+  bool AtEnd() { return EndAt(pos_); }
+
+  // Skips blanks and whole empty lines, so that AtEnd tells whether another
+  // record follows. For use between records only.
+  void SkipEmptyLines();
 
   // A text item: the text between double quotes, taken exactly; otherwise the
   // text up to the next "," or line end, without trailing blanks.
   std::string ReadText();
 
-  // A number item, read as a double and stored in single precision. A value
-  // beyond single precision throws Failure{6}.
+  // A number item, read as a double and stored in single precision.
   float ReadNumber();
+
+  // Whether the last item read was the last on its line: a line end (or the
+  // end of the file) came after it, not a ",".
+  bool EndedLine() const { return endedLine_; }
+
+  // Where the reader stands, for the words of a failure: the 1-based line of
+  // the last item read and its 1-based place on that line.
+  int Line() const { return itemLine_; }
+  int ItemOnLine() const { return itemOnLine_; }
+  // "NAME line L, item I" for the last item read (or "line L, item I" when
+  // the reader has no name).
+  std::string Where() const;
+  // The line where a quoted item began that the end of the file cut short;
+  // 0 when every quote was closed.
+  int UnclosedQuoteLine() const { return unclosedQuoteLine_; }
+  // Whether the last quoted item read ran over a line end (a quote left
+  // open by mistake swallows the line end and the next line's first item).
+  bool QuoteSpannedLines() const { return quoteSpannedLines_; }
+  const std::string& Name() const { return name_; }
 
  private:
   struct Item {
@@ -34,13 +70,44 @@ class FileItemReader {
     bool quoted;
   };
 
-  bool EndAt(std::size_t pos) const { return pos >= data_.size() || data_[pos] == '\x1A'; }
+  // The byte at an absolute offset, reading more of the source when needed;
+  // -1 at the end of the data or at a byte 0x1A.
+  int At(std::size_t pos) {
+    if (pos - base_ < size_) {
+      const auto byte = static_cast<unsigned char>(data_[pos - base_]);
+      return byte == 0x1A ? -1 : byte;
+    }
+    return Refill(pos);
+  }
+  bool EndAt(std::size_t pos) { return At(pos) < 0; }
+  int Refill(std::size_t pos);
+  std::string_view Span(std::size_t from, std::size_t to) const {
+    return {data_ + (from - base_), to - from};
+  }
+
   Item NextItem(bool endsAtBlank);
   void EndItem();
   void SkipBlanks();
+  // Takes a line end (CR, CR LF or LF) at pos_ when there is one.
+  bool TakeLineEnd();
+  [[noreturn]] void Fail(int code, const std::string& what) const;
 
-  std::string_view data_;
-  std::size_t pos_ = 0;
+  std::string name_;
+  ByteSource* source_ = nullptr;
+  std::string buffer_;          // the window of a source's bytes
+  const char* data_ = nullptr;  // the bytes from offset base_ on
+  std::size_t size_ = 0;
+  std::size_t base_ = 0;  // absolute offset of data_[0]
+  bool sourceDone_ = true;
+  std::size_t pos_ = 0;  // absolute offset of the next byte
+
+  int line_ = 1;
+  int itemsOnLine_ = 0;
+  int itemLine_ = 1;
+  int itemOnLine_ = 0;
+  bool endedLine_ = false;
+  int unclosedQuoteLine_ = 0;
+  bool quoteSpannedLines_ = false;
 };
 
 }  // namespace wellrun

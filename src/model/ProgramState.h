@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "files/FileIdentity.h"
 #include "model/WellTable.h"
 
 namespace wellrun {
@@ -40,6 +41,10 @@ struct ProgramState {
   float RecordCount = 0;
   float MaxReading = 0;
   std::string WorkingFileName;
+  // Which file on the disk the current well was read from or written to, so
+  // that an append never lands silently in a file another copy of the
+  // program has since put under the same name.
+  FileIdentity WellFileOnDisk;
   float LastNewRow = 0;
   std::string NextDate;
   struct GraphSettings GraphSettings;

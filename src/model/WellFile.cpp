@@ -1,10 +1,79 @@
 #include "model/WellFile.h"
 
-#include "files/HostFiles.h"
+#include "base/Failure.h"
+#include "files/FileReader.h"
 #include "formats/FileItemReader.h"
 #include "formats/RecordWriter.h"
 
 namespace wellrun {
+
+namespace {
+
+constexpr int ItemsPerRecord = 5;
+
+// "NAME line L" for a line of the file.
+std::string AtLine(const FileItemReader& reader, int line) {
+  return (reader.Name().empty() ? "" : reader.Name() + " ") + "line " + std::to_string(line);
+}
+
+// Before each item of a record: a file that ends here lacks the record's
+// remaining items.
+void ExpectItem(FileItemReader& reader, int itemsRead) {
+  if (!reader.AtEnd()) return;
+  if (const int line = reader.UnclosedQuoteLine()) {
+    throw Failure{FailureCode::InputPastEnd,
+                  AtLine(reader, line) + ": a quote that is never closed"};
+  }
+  throw Failure{FailureCode::InputPastEnd, AtLine(reader, reader.Line()) +
+                                               ": the last record has only " +
+                                               std::to_string(itemsRead) +
+                                               " of its 5 items (date, pressure, gas, oil, water)"};
+}
+
+float ReadReading(FileItemReader& reader, int itemsRead) {
+  ExpectItem(reader, itemsRead);
+  return reader.ReadNumber();
+}
+
+void ReadRecords(FileItemReader& reader, WellFileContent& content) {
+  int row = 1;
+  content.maxReading = 0;
+  for (;;) {
+    reader.SkipEmptyLines();
+    if (reader.AtEnd()) break;
+    if (row > MaxRows) {
+      const std::string name = reader.Name().empty() ? "the file" : reader.Name();
+      throw Failure{FailureCode::SubscriptOutOfRange,
+                    name + ": more than 2001 records (a well holds at most 2001)"};
+    }
+    WellRecord& record = content.rows[row];
+    record.date = reader.ReadText();
+    const bool dateSpansLines = reader.QuoteSpannedLines();
+    const int dateLine = reader.Line();
+    record.pressure = ReadReading(reader, 1);
+    record.gas = ReadReading(reader, 2);
+    record.oil = ReadReading(reader, 3);
+    record.water = ReadReading(reader, 4);
+    // A record ends with its line; a "," after the water reading means more
+    // items on the line (a column the program does not have).
+    if (!reader.EndedLine() && !reader.AtEnd()) {
+      throw Failure{
+          FailureCode::TypeMismatch,
+          AtLine(reader, reader.Line()) + ", item " + std::to_string(reader.ItemOnLine() + 1) +
+              (reader.ItemOnLine() >= ItemsPerRecord
+                   ? ": more than five items on the line (date, pressure, gas, oil, water)"
+                   : ": the next record begins on the same line") +
+              (dateSpansLines ? "; the quote opened on line " + std::to_string(dateLine) +
+                                    " closes only on this line"
+                              : std::string())};
+    }
+    RaiseMaxReading(content.maxReading, record);
+    ++row;
+  }
+  content.recordCount = static_cast<float>(row - 1);
+}
+
+}  // namespace
 
 std::string WellRecordLine(const WellRecord& record) {
   RecordWriter line;
@@ -16,29 +85,26 @@ std::string WellRecordLine(const WellRecord& record) {
   return line.Line();
 }
 
+void ReadWellRecords(ByteSource& source, const std::string& name, WellFileContent& content) {
+  FileItemReader reader(source, name);
+  ReadRecords(reader, content);
+}
+
 void ReadWellRecords(std::string_view bytes, WellFileContent& content) {
   FileItemReader reader(bytes);
-  int row = 1;
-  content.maxReading = 0;
-  while (!reader.AtEnd()) {
-    WellRecord& record = content.rows[row];  // failure 9 beyond MaxRows
-    record.date = reader.ReadText();
-    record.pressure = reader.ReadNumber();
-    record.gas = reader.ReadNumber();
-    record.oil = reader.ReadNumber();
-    record.water = reader.ReadNumber();
-    RaiseMaxReading(content.maxReading, record);
-    ++row;
-  }
-  content.recordCount = static_cast<float>(row - 1);
+  ReadRecords(reader, content);
 }
 
 void ReadWellFile(std::string_view directory, std::string_view fileName, WellFileContent& content) {
-  ReadWellRecords(ReadWholeFile(directory, fileName), content);
+  FileReader file(directory, fileName);
+  content.identity = file.Identity();
+  ReadWellRecords(file, file.Shown(), content);
 }
 
 void ReadWellFileAt(const std::string& hostPath, WellFileContent& content) {
-  ReadWellRecords(ReadHostFile(hostPath), content);
+  FileReader file(hostPath);
+  content.identity = file.Identity();
+  ReadWellRecords(file, file.Shown(), content);
 }
 
 }  // namespace wellrun

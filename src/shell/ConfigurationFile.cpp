@@ -2,6 +2,7 @@
 // the graphics card, read at start-up and saved from the configuration screen.
 #include "shell/ConfigurationFile.h"
 
+#include "files/FileReader.h"
 #include "files/HostFiles.h"
 #include "formats/FileItemReader.h"
 #include "formats/RecordWriter.h"
@@ -9,18 +10,29 @@
 
 namespace wellrun {
 
-void ReadConfiguration(ProgramState& state) {
-  ParseConfiguration(ReadWholeFile("", ConfigurationFileName), state);
-}
+namespace {
 
-void ParseConfiguration(std::string_view bytes, ProgramState& state) {
-  FileItemReader reader(bytes);
-  // Each item is stored as soon as it has been read, so a short file keeps
-  // what came before the failure.
+// The three items in order; each is stored as soon as it has been read, so
+// a short file keeps what came before the failure. The file is read only as
+// far as the three items, however long it is.
+void ReadItems(FileItemReader& reader, ProgramState& state) {
   Configuration& configuration = state.Configuration;
   configuration.CompanyName = reader.ReadText();
   configuration.WellPath = reader.ReadText();
   configuration.GraphicsCard = reader.ReadNumber();
+}
+
+}  // namespace
+
+void ReadConfiguration(ProgramState& state) {
+  FileReader file("", ConfigurationFileName);
+  FileItemReader reader(file, ConfigurationFileName);
+  ReadItems(reader, state);
+}
+
+void ParseConfiguration(std::string_view bytes, ProgramState& state) {
+  FileItemReader reader(bytes, ConfigurationFileName);
+  ReadItems(reader, state);
 }
 
 std::string ConfigurationRecord(const Configuration& configuration) {

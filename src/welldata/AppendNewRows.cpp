@@ -10,7 +10,7 @@
 
 namespace wellrun {
 
-void AppendNewRows(Console& console, const ProgramState& state) {
+void AppendNewRows(Console& console, ProgramState& state) {
   console.Cls();
   console.Print("NOW APPENDING FILE:    ");
   console.Print(state.WorkingFileName);
@@ -21,8 +21,10 @@ void AppendNewRows(Console& console, const ProgramState& state) {
   std::string records;
   for (int row = firstRow; row <= lastRow; ++row) records += WellRecordLine(state.WellTable[row]);
   // The rows go to the file in one append that either adds them all or none;
-  // the echo then shows what the file received.
-  AppendToFile(state.Configuration.WellPath, state.WorkingFileName, records);
+  // the echo then shows what the file received. A file another copy of the
+  // program has since replaced under the same name gets none of them.
+  state.WellFileOnDisk = AppendRecords(state.Configuration.WellPath, state.WorkingFileName, records,
+                                       state.WellFileOnDisk);
 
   for (int row = firstRow; row <= lastRow; ++row) {
     const WellRecord& record = state.WellTable[row];

@@ -8,6 +8,6 @@ namespace wellrun {
 
 // Appends the rows RecordCount + 1 to LastNewRow to the well file and echoes
 // them on the screen.
-void AppendNewRows(Console& console, const ProgramState& state);
+void AppendNewRows(Console& console, ProgramState& state);
 
 }  // namespace wellrun

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "console/Console.h"
-#include "files/HostFiles.h"
+#include "files/AppendJournal.h"
 #include "model/ProgramState.h"
 #include "model/WellFile.h"
 
@@ -16,14 +16,19 @@ void LoadWell(Console& console, ProgramState& state, const std::string& fileName
   // The file is read into a table of its own and taken over only once it has
   // been read whole, so a file that fails part-way leaves the current well
   // exactly as it was.
+  // An append cut short by a killed process is rolled back first.
+  RecoverInterruptedAppends(state.Configuration.WellPath);
   auto content = std::make_unique<WellFileContent>();
   ReadWellFile(state.Configuration.WellPath, fileName, *content);
 
+  // The rows after the well's own are cleared: rows of an earlier, longer
+  // well must not reach a chart's forecast range.
   const int count = static_cast<int>(content->recordCount);
-  for (int row = 1; row <= count; ++row) {
-    state.WellTable[row] = std::move(content->rows[row]);
+  for (int row = 1; row <= MaxRows; ++row) {
+    state.WellTable[row] = row <= count ? std::move(content->rows[row]) : WellRecord{};
   }
   state.WorkingFileName = fileName;
+  state.WellFileOnDisk = content->identity;
   state.RecordCount = content->recordCount;
   state.MaxReading = content->maxReading;
   ShowWholeWell(state);

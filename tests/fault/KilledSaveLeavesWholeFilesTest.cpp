@@ -1,7 +1,9 @@
 // A save killed part-way leaves no torn file: the program runs in a child
 // process that is killed at every step of its file changes in turn, or at
 // many moments of a loop of saves, and each file is then found exactly as it
-// was before the save or exactly as it is after it.
+// was before the save or exactly as it is after it, once the program has
+// looked at the directory again (an append made in place is rolled back from
+// its journal when the well is next loaded or changed).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "files/AppendJournal.h"
 #include "files/FileSteps.h"
 #include "files/HostFiles.h"
 #include "model/ProgramState.h"
@@ -144,15 +147,20 @@ std::vector<SavingRun> SavingRuns() {
          }
          keys.Type("7");
        },
+       // The older backup holds another history, so it stays, and this one
+       // is kept in the next generation.
        {{{"WELLRUN.CNF", configuration},
          {"WELL1.TXT", std::string(SampleWell)},
-         {"WELL1.BAK", std::string(SampleWell)}},
+         {"WELL1.BAK", "an older backup\r\n"},
+         {"WELL1.BK1", std::string(SampleWell)}},
         {{"WELLRUN.CNF", configuration},
          {"WELL1.TXT", firstRecord},
-         {"WELL1.BAK", std::string(SampleWell)}},
+         {"WELL1.BAK", "an older backup\r\n"},
+         {"WELL1.BK1", std::string(SampleWell)}},
         {{"WELLRUN.CNF", configuration},
          {"WELL1.TXT", firstRecord + secondRecord},
-         {"WELL1.BAK", std::string(SampleWell)}}}},
+         {"WELL1.BAK", "an older backup\r\n"},
+         {"WELL1.BK1", std::string(SampleWell)}}}},
   };
 }
 
@@ -178,6 +186,7 @@ TEST(KilledSave, EveryStepLeavesTheFilesAsBeforeOrAsAfter) {
       const Outcome outcome = RunInChild([&run] { return run.Run(); }, step);
       ASSERT_NE(outcome, Outcome::Failed);
       finished = outcome == Outcome::Finished;
+      RecoverInterruptedAppends("");  // what the next load does first
 
       const DirectoryState now = CurrentDirectory();
       std::size_t state = 0;
@@ -218,7 +227,7 @@ TEST(KilledSave, KilledAtAnyMomentTheFileIsWhole) {
   const std::string first = ConfigurationLine("FIRST COMPANY", "", 1);
   const std::string second = ConfigurationLine("SECOND COMPANY NAME", "WELLS\\", 3);
   const LoopedSave saves[] = {
-      {"WELL1.TXT", base, [&block](int) { AppendToFile("", "WELL1.TXT", block); },
+      {"WELL1.TXT", base, [&block](int) { AppendRecords("", "WELL1.TXT", block); },
        [&](const std::string& well) {
          if (!well.starts_with(base)) return false;
          if ((well.size() - base.size()) % block.size() != 0) return false;
@@ -260,6 +269,7 @@ TEST(KilledSave, KilledAtAnyMomentTheFileIsWhole) {
       int status = 0;
       ASSERT_EQ(::waitpid(pid, &status, 0), pid);
       ASSERT_TRUE(WIFSIGNALED(status)) << "the loop of saves stopped by itself";
+      RecoverInterruptedAppends("");
       const std::string content = ReadFileBytes(looped.name);
       ASSERT_TRUE(looped.whole(content)) << "a torn file of " << content.size() << " bytes";
     }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "base/Failure.h"
 #include "files/HostErrors.h"
 #include "support/FailureCodeOf.h"
 #include "support/TempDir.h"
@@ -30,17 +31,45 @@ TEST(HostErrorsTest, HostErrorsBecomeFailureNumbers) {
   }
 }
 
+// A file of a directory, shown as the program shows it.
+HostFile FileIn(const std::string& hostDirectory, const std::string& shownDirectory) {
+  return {hostDirectory, hostDirectory + "WELL7.TXT", shownDirectory, "WELL7.TXT"};
+}
+
+// The failure's number and its detail, for a host error on a file.
+std::pair<int, std::string> Thrown(int error, const HostFile& file) {
+  try {
+    ThrowHostError(error, file);
+  } catch (const Failure& failure) {
+    return {failure.code, failure.detail};
+  }
+  return {0, ""};
+}
+
 TEST(HostErrorsTest, MissingEntryIsToldApartByLookingAtTheDirectory) {
   const testing::TempDir scratch{testing::TempDir::Aside};
   scratch.Write("PLAIN.TXT", "");
-  EXPECT_EQ(testing::FailureCodeOf([&] { ThrowHostError(ENOENT, scratch.Host()); }), 53);
-  EXPECT_EQ(testing::FailureCodeOf([&] { ThrowHostError(ENOENT, ""); }), 53);
-  EXPECT_EQ(testing::FailureCodeOf([&] { ThrowHostError(ENOENT, scratch.Host() + "NOWHERE/"); }),
-            76);
-  EXPECT_EQ(testing::FailureCodeOf([&] { ThrowHostError(ENOENT, scratch.Host() + "PLAIN.TXT/"); }),
-            76);
-  EXPECT_EQ(testing::FailureCodeOf([&] { ThrowHostError(EACCES, scratch.Host() + "NOWHERE/"); }),
-            70);
+  const struct {
+    int error;
+    HostFile file;
+    int failure;
+    std::string detail;
+  } cases[] = {
+      {ENOENT, FileIn(scratch.Host(), "WELLS\\"), 53, "WELLS\\WELL7.TXT: no such file"},
+      {ENOENT, FileIn("", ""), 53, "WELL7.TXT: no such file"},
+      {ENOENT, FileIn(scratch.Host() + "NOWHERE/", "NOWHERE\\"), 76,
+       "NOWHERE\\: no such directory"},
+      {ENOENT, FileIn(scratch.Host() + "PLAIN.TXT/", "PLAIN.TXT\\"), 76,
+       "PLAIN.TXT\\: no such directory"},
+      {EACCES, FileIn(scratch.Host() + "NOWHERE/", "NOWHERE\\"), 70,
+       "NOWHERE\\WELL7.TXT: permission denied"},
+      {ENOSPC, FileIn("", ""), 61, "WELL7.TXT: the disk is full"},
+  };
+  for (const auto& c : cases) {
+    const auto [failure, detail] = Thrown(c.error, c.file);
+    EXPECT_EQ(failure, c.failure) << c.detail;
+    EXPECT_EQ(detail, c.detail);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Backups.h"
 #include "files/HostFiles.h"
 #include "support/FailureCodeOf.h"
 #include "support/OrdinaryUser.h"
@@ -105,7 +106,7 @@ TEST_F(HostFilesTest, FailuresCarryTheProgramsNumbers) {
     SCOPED_TRACE(c.directory + " + " + c.name);
     EXPECT_EQ(FailureCodeOf([&] { ReadWholeFile(c.directory, c.name); }), c.onRead);
     EXPECT_EQ(FailureCodeOf([&] { ReplaceFile(c.directory, c.name, "x"); }), c.onWrite);
-    EXPECT_EQ(FailureCodeOf([&] { AppendToFile(c.directory, c.name, "x"); }), c.onWrite);
+    EXPECT_EQ(FailureCodeOf([&] { AppendRecords(c.directory, c.name, "x"); }), c.onWrite);
   }
   EXPECT_EQ(scratch.Read("PLAIN.TXT"), "plain");
   EXPECT_EQ(scratch.Names(), (Names{"MISSING.TXT", "OLD.TXT", "PLAIN.TXT"}));
@@ -122,8 +123,9 @@ TEST_F(HostFilesTest, NoNameReachesOutsideTheWellDirectory) {
   const std::vector<std::function<void(const std::string&)>> operations = {
       [&](const std::string& name) { ReadWholeFile(wells, name); },
       [&](const std::string& name) { ReplaceFile(wells, name, "overwritten"); },
-      [&](const std::string& name) { AppendToFile(wells, name, "appended"); },
+      [&](const std::string& name) { AppendRecords(wells, name, "appended"); },
       [&](const std::string& name) { KeepBackup(wells, name); },
+      [&](const std::string& name) { ReplaceKeepingBackup(wells, name, "replaced"); },
   };
   for (const std::string& name : escapes) {
     for (std::size_t op = 0; op < operations.size(); ++op) {
@@ -184,15 +186,15 @@ TEST_F(HostFilesTest, ReplaceOverADirectoryLeavesNoTemporaryFile) {
 }
 
 TEST_F(HostFilesTest, AppendCreatesAMissingFileAndAddsAtTheEnd) {
-  AppendToFile(scratch.Program(), "WELL1.TXT", "\"1/1988\",1,2,3,4\r\n");
-  AppendToFile(scratch.Program(), "WELL1.TXT", "\"2/1988\",5,6,7,8\r\n");
+  AppendRecords(scratch.Program(), "WELL1.TXT", "\"1/1988\",1,2,3,4\r\n");
+  AppendRecords(scratch.Program(), "WELL1.TXT", "\"2/1988\",5,6,7,8\r\n");
   EXPECT_EQ(scratch.Names(), Names{"WELL1.TXT"});
   EXPECT_EQ(scratch.Read("WELL1.TXT"), "\"1/1988\",1,2,3,4\r\n\"2/1988\",5,6,7,8\r\n");
 }
 
 TEST_F(HostFilesTest, AppendGoesToTheExistingFileWhateverItsCase) {
   scratch.Write("well1.txt", "1\r\n");
-  AppendToFile(scratch.Program(), "WELL1   .TXT", "2\r\n");
+  AppendRecords(scratch.Program(), "WELL1   .TXT", "2\r\n");
   EXPECT_EQ(scratch.Names(), Names{"well1.txt"});
   EXPECT_EQ(scratch.Read("well1.txt"), "1\r\n2\r\n");
 }
@@ -202,41 +204,84 @@ TEST_F(HostFilesTest, AppendThatStopsHalfWayFailsAndAddsNothing) {
   {
     // Room for five more bytes: the write is cut short, the next one refused.
     const FileSizeLimit limit(10);
-    EXPECT_EQ(
-        FailureCodeOf([&] { AppendToFile(scratch.Program(), "WELL1.TXT", std::string(100, 'x')); }),
-        61);
+    EXPECT_EQ(FailureCodeOf(
+                  [&] { AppendRecords(scratch.Program(), "WELL1.TXT", std::string(100, 'x')); }),
+              61);
   }
   EXPECT_EQ(scratch.Read("WELL1.TXT"), "12345");
 }
 
-TEST_F(HostFilesTest, AppendToDevicesBehindAName) {
-  // The printer file may be a link to a device: it cannot be flushed, and a
-  // full device must not be taken for a successful write.
-  ASSERT_EQ(::symlink("/dev/null", (scratch.Host() + "NULL.PRN").c_str()), 0);
-  ASSERT_EQ(::symlink("/dev/full", (scratch.Host() + "FULL.PRN").c_str()), 0);
-  EXPECT_EQ(FailureCodeOf([&] { AppendToFile(scratch.Program(), "NULL.PRN", "line\r\n"); }), 0);
-  EXPECT_EQ(FailureCodeOf([&] { AppendToFile(scratch.Program(), "FULL.PRN", "line\r\n"); }), 61);
+TEST_F(HostFilesTest, DevicesAndPipesBehindAWellsNameAreRefused) {
+  // A well file linked to a device or made a named pipe could block for ever
+  // or never end: nothing is read from it or written to it.
+  ASSERT_EQ(::symlink("/dev/null", (scratch.Host() + "NULL.TXT").c_str()), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (scratch.Host() + "ZERO.TXT").c_str()), 0);
+  ASSERT_EQ(::mkfifo((scratch.Host() + "PIPE.TXT").c_str(), 0644), 0);
+  for (const char* name : {"NULL.TXT", "ZERO.TXT", "PIPE.TXT"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(FailureCodeOf([&] { ReadWholeFile(scratch.Program(), name); }), 75);
+    EXPECT_EQ(FailureCodeOf([&] { AppendRecords(scratch.Program(), name, "line\r\n"); }), 75);
+    EXPECT_EQ(FailureCodeOf([&] { KeepBackup(scratch.Program(), name); }), 75);
+  }
+  EXPECT_EQ(scratch.Names(), (Names{"NULL.TXT", "PIPE.TXT", "ZERO.TXT"}));
 }
 
 TEST_F(HostFilesTest, KeepBackupCopiesTheFileBesideIt) {
   scratch.Write("well1.txt", std::string("data\r\n\x1a", 7));
-  EXPECT_TRUE(KeepBackup(scratch.Program(), "WELL1   .TXT"));
+  EXPECT_EQ(KeepBackup(scratch.Program(), "WELL1   .TXT"), "WELL1.BAK");
   EXPECT_EQ(scratch.Names(), (Names{"WELL1.BAK", "well1.txt"}));
   EXPECT_EQ(scratch.Read("WELL1.BAK"), std::string("data\r\n\x1a", 7));
   EXPECT_EQ(scratch.Read("well1.txt"), std::string("data\r\n\x1a", 7));
 }
 
-TEST_F(HostFilesTest, KeepBackupReplacesAnOlderBackup) {
-  scratch.Write("WELL1.TXT", "new");
+// A backup that holds other content is never overwritten: each new history
+// goes to the next free generation, and one already kept is not kept twice.
+TEST_F(HostFilesTest, BackupsAreKeptInGenerations) {
   scratch.Write("well1.bak", "older backup");
-  EXPECT_TRUE(KeepBackup(scratch.Program(), "WELL1.TXT"));
-  EXPECT_EQ(scratch.Names(), (Names{"WELL1.TXT", "well1.bak"}));
-  EXPECT_EQ(scratch.Read("well1.bak"), "new");
+  const struct {
+    const char* content;
+    const char* backup;
+  } steps[] = {
+      {"first", "WELL1.BK1"},  {"first", "WELL1.BK1"}, {"older backup", "well1.bak"},
+      {"second", "WELL1.BK2"}, {"third", "WELL1.BK3"},
+  };
+  for (const auto& step : steps) {
+    scratch.Write("WELL1.TXT", step.content);
+    EXPECT_EQ(BackupNameFor(scratch.Program(), "WELL1.TXT"), step.backup) << step.content;
+    EXPECT_EQ(KeepBackup(scratch.Program(), "WELL1.TXT"), step.backup) << step.content;
+    EXPECT_EQ(scratch.Read(step.backup), step.content);
+  }
+  EXPECT_EQ(scratch.Read("well1.bak"), "older backup");
+  EXPECT_EQ(scratch.Names(),
+            (Names{"WELL1.BK1", "WELL1.BK2", "WELL1.BK3", "WELL1.TXT", "well1.bak"}));
+}
+
+TEST_F(HostFilesTest, NoBackupIsOverwrittenOnceTenAreInUse) {
+  scratch.Write("WELL1.BAK", "history 0");
+  for (int k = 1; k <= 9; ++k) {
+    scratch.Write("WELL1.BK" + std::to_string(k), "history " + std::to_string(k));
+  }
+  scratch.Write("WELL1.TXT", "history 10");
+  EXPECT_EQ(FailureCodeOf([&] { BackupNameFor(scratch.Program(), "WELL1.TXT"); }), 75);
+  EXPECT_EQ(FailureCodeOf([&] { ReplaceKeepingBackup(scratch.Program(), "WELL1.TXT", "new"); }),
+            75);
+  EXPECT_EQ(scratch.Read("WELL1.TXT"), "history 10");
+  EXPECT_EQ(scratch.Read("WELL1.BK9"), "history 9");
+}
+
+TEST_F(HostFilesTest, ReplaceKeepingBackupKeepsTheOldFileFirst) {
+  scratch.Write("WELL1.TXT", "old history\r\n");
+  const Replacement replaced = ReplaceKeepingBackup(scratch.Program(), "WELL1.TXT", "new\r\n");
+  EXPECT_EQ(replaced.backupName, "WELL1.BAK");
+  EXPECT_EQ(scratch.Read("WELL1.BAK"), "old history\r\n");
+  EXPECT_EQ(scratch.Read("WELL1.TXT"), "new\r\n");
+  EXPECT_TRUE(replaced.identity.Known());
+  EXPECT_EQ(ReplaceKeepingBackup(scratch.Program(), "WELL2.TXT", "x").backupName, "");
 }
 
 TEST_F(HostFilesTest, KeepBackupOfAMissingFileDoesNothing) {
-  EXPECT_FALSE(KeepBackup(scratch.Program(), "WELL1.TXT"));
-  EXPECT_FALSE(KeepBackup(scratch.Program() + "NOWHERE\\", "WELL1.TXT"));
+  EXPECT_EQ(KeepBackup(scratch.Program(), "WELL1.TXT"), "");
+  EXPECT_EQ(KeepBackup(scratch.Program() + "NOWHERE\\", "WELL1.TXT"), "");
   EXPECT_TRUE(scratch.Names().empty());
 }
 

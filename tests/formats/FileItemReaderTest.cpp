@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "base/Failure.h"
 #include "formats/FileItemReader.h"
 #include "formats/TypedAnswer.h"
+#include "support/FailureCodeOf.h"
 
 namespace wellrun {
 namespace {
@@ -29,6 +31,23 @@ struct ReadCase {
   bool atEnd = true;  // AtEnd after the items (when no failure is expected)
 };
 
+// A source that hands out its bytes a few at a time, so that items and line
+// ends fall across the pieces a file is read in.
+class Trickle : public ByteSource {
+ public:
+  Trickle(std::string_view bytes, std::size_t piece) : rest_(bytes), piece_(piece) {}
+  std::size_t Read(char* into, std::size_t size) override {
+    const std::size_t count = std::min({size, piece_, rest_.size()});
+    std::copy_n(rest_.data(), count, into);
+    rest_.remove_prefix(count);
+    return count;
+  }
+
+ private:
+  std::string_view rest_;
+  std::size_t piece_;
+};
+
 TEST(FileItemReader, Table) {
   const ReadCase cases[] = {
       {"sample well file", Sample,
@@ -47,16 +66,16 @@ TEST(FileItemReader, Table) {
       {"blanks around items", "  \"x\"  ,  12  ,  -3.5E2 \r\n", Items{"x"s, 12.0f, -350.0f}},
       {"a number ends at a blank", "1 2,3", Items{1.0f, 2.0f, 3.0f}},
       {"plain text loses trailing blanks", "ACME INC   ,x\r\n", Items{"ACME INC"s, "x"s}},
-      {"empty items", ",,5\r\n", Items{""s, 0.0f, 5.0f}},
       {"CR alone ends a line", "\"a\"\r\"b\"", Items{"a"s, "b"s}},
       {"text after a closing quote is the next item", "\"ab\"cd,1", Items{"ab"s, "cd"s, 1.0f}},
       {"no closing quote", "\"open, to the end", Items{"open, to the end"s}},
-      // A bare line feed is no line end: skipped outside quotes, kept inside them.
-      {"bare line feed inside items", "AB\nCD,7\n,\"x\ny\"", Items{"ABCD"s, 7.0f, "x\ny"s}},
-      {"bare line feeds do not separate records",
+      // A line feed alone ends a line too (files from Unix editors and
+      // spreadsheets); inside quotes it is part of the text.
+      {"bare line feeds end lines", "AB\nCD,7\n,\"x\ny\"", Items{"AB"s, "CD"s, 7.0f, ""s, "x\ny"s}},
+      {"bare line feeds separate records",
        "\"1/01/1988\",2500,15000,300,20\n\"2/1988\",2450,14800,290,25\n",
-       Items{"1/01/1988"s, 2500.0f, 15000.0f, 300.0f, 20.0f, "2450"s, 14800.0f, 290.0f, 25.0f},
-       FailureCode::InputPastEnd},
+       Items{"1/01/1988"s, 2500.0f, 15000.0f, 300.0f, 20.0f, "2/1988"s, 2450.0f, 14800.0f, 290.0f,
+             25.0f}},
       // Ctrl-Z ends the file, both between records and inside an item.
       {"Ctrl-Z after the last record", Sample + "\x1A\"junk\",1,2,3,4\r\n",
        Items{"1/01/1988"s, 2500.0f, 15000.0f, 300.0f, 20.0f, "2/1988"s, 2450.0f, 14800.0f, 290.0f,
@@ -72,31 +91,73 @@ TEST(FileItemReader, Table) {
       {"empty line after the last record", "\"d\",1,2,3,4\r\n\r\n",
        Items{"d"s, 1.0f, 2.0f, 3.0f, 4.0f, ""s}, FailureCode::InputPastEnd},
       {"only blanks left", "\"d\"\r\n   ", Items{"d"s}, FailureCode::InputPastEnd, ItemKind::Text},
+      // A number item must hold a number.
       {"number beyond single precision", "1E39,5", Items{}, FailureCode::Overflow},
+      {"a word where a number stands", "Date,Pressure\r\n", Items{"Date"s},
+       FailureCode::TypeMismatch},
+      {"an empty number item", ",,5\r\n", Items{""s}, FailureCode::TypeMismatch},
+  };
+  for (const std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(
+          std::string(c.name) + ", read " +
+          (piece == 0 ? std::string("from memory") : std::to_string(piece) + " at a time"));
+      Trickle source(c.data, piece);
+      FileItemReader fromMemory(c.data);
+      FileItemReader fromSource(source);
+      FileItemReader& reader = piece == 0 ? fromMemory : fromSource;
+      for (const auto& expected : c.items) {
+        if (const auto* text = std::get_if<std::string>(&expected)) {
+          EXPECT_EQ(reader.ReadText(), *text);
+        } else {
+          EXPECT_EQ(reader.ReadNumber(), std::get<float>(expected));
+        }
+      }
+      if (c.failure == 0) {
+        EXPECT_EQ(reader.AtEnd(), c.atEnd);
+        continue;
+      }
+      const int failure = testing::FailureCodeOf([&] {
+        if (c.failingRead == ItemKind::Text) {
+          reader.ReadText();
+        } else {
+          reader.ReadNumber();
+        }
+      });
+      EXPECT_EQ(failure, c.failure);
+    }
+  }
+}
+
+// Every failure names the file, the line and the item on that line, and
+// what was found there.
+TEST(FileItemReader, FailuresSayWhereAndWhat) {
+  const struct {
+    std::string data;
+    int numbers;  // number items read after the first text item
+    int failure;
+    std::string detail;
+  } cases[] = {
+      {"Date,Pressure,Gas\r\n", 1, 13, "WELL7.TXT line 1, item 2: \"Pressure\" is not a number"},
+      {"\"a\",1,,4\r\n", 3, 13,
+       "WELL7.TXT line 1, item 3: a number is missing (the item is empty)"},
+      {"\"a\",1\n2,1E40\n", 3, 6,
+       "WELL7.TXT line 2, item 2: \"1E40\" is too large for a reading"},
+      {"x," + std::string(5000, '7'), 1, 7,
+       "WELL7.TXT line 1, item 2: an item of more than 4096 characters"},
+      {"\"a\",1", 2, 62, "WELL7.TXT line 1, item 3: the file ends where an item should stand"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    FileItemReader reader(c.data);
-    for (const auto& expected : c.items) {
-      if (const auto* text = std::get_if<std::string>(&expected)) {
-        EXPECT_EQ(reader.ReadText(), *text);
-      } else {
-        EXPECT_EQ(reader.ReadNumber(), std::get<float>(expected));
-      }
-    }
-    if (c.failure == 0) {
-      EXPECT_EQ(reader.AtEnd(), c.atEnd);
-      continue;
-    }
+    FileItemReader reader(c.data, "WELL7.TXT");
     try {
-      if (c.failingRead == ItemKind::Text) {
-        reader.ReadText();
-      } else {
+      reader.ReadText();
+      for (int i = 0; i < c.numbers; ++i) {
         reader.ReadNumber();
       }
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& f) {
-      EXPECT_EQ(f.code, c.failure);
+      ADD_FAILURE() << "no failure: " << c.detail;
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.code, c.failure);
+      EXPECT_EQ(failure.detail, c.detail);
     }
   }
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "base/ByteSource.h"
 #include "base/Failure.h"
 #include "model/WellFile.h"
 #include "support/WellFixtures.h"
@@ -53,6 +54,14 @@ TEST(WellFile, AcceptedForms) {
       {"CR alone ends a line", "\"1/1990\",1,2,3,4\r\"2/1990\",5,6,7,8\r", 2, "2/1990"},
       {"blanks around items", "  \"1/1990\" , 1 ,2, 3,4\r\n", 1, "1/1990"},
       {"unquoted date", "1/1990,1,2,3,4\r\n", 1, "1/1990"},
+      // Files as editors and spreadsheets save them.
+      {"LF line ends", "\"1/1990\",1,2,3,4\n\"2/1990\",5,6,7,8\n", 2, "2/1990"},
+      {"LF line ends, six lines", GeneratedWell(6, "\n"), 6, "6/1990"},
+      {"empty line at the end", std::string(SampleWell) + "\r\n", 2, "2/1988"},
+      {"empty lines between records", "\"1/1990\",1,2,3,4\r\n\r\n  \r\n\"2/1990\",5,6,7,8\r\n\n", 2,
+       "2/1990"},
+      {"last line without its line end", "\"1/1990\",1,2,3,4\r\n\"2/1990\",5,6,7,8", 2, "2/1990"},
+      {"trailing comma at a line's end", "\"1/1990\",1,2,3,4,\r\n", 1, "1/1990"},
   };
   for (const Case& c : cases) {
     const auto content = Read(c.bytes);
@@ -63,23 +72,41 @@ TEST(WellFile, AcceptedForms) {
   }
 }
 
-TEST(WellFile, FailuresOfShortAndLongFiles) {
+// What cannot be a well file fails with a number and says where and why.
+TEST(WellFile, FailuresSayWhereAndWhy) {
   struct Case {
     const char* name;
     std::string bytes;
     int code;
+    std::string detail;
   } cases[] = {
-      {"last record lacks items", "\"1/1990\",1,2,3,4\r\n\"2/1990\",5,6\r\n", 62},
-      {"empty line after the last record", std::string(SampleWell) + "\r\n", 62},
-      {"2002 records", GeneratedWell(2002), 9},
+      {"last record lacks items", "\"1/1990\",1,2,3,4\r\n\"2/1990\",5,6\r\n", 62,
+       "WELL7.TXT line 2: the last record has only 3 of its 5 items (date, pressure, gas, oil, "
+       "water)"},
+      {"2002 records", GeneratedWell(2002), 9,
+       "WELL7.TXT: more than 2001 records (a well holds at most 2001)"},
+      {"a spreadsheet's header row", "Date,Pressure,Gas,Oil,Water\r\n" + std::string(SampleWell),
+       13, "WELL7.TXT line 1, item 2: \"Pressure\" is not a number"},
+      {"a sixth column", "\"1/1990\",1,2,3,4,31\r\n\"2/1990\",5,6,7,8,28\r\n", 13,
+       "WELL7.TXT line 1, item 6: more than five items on the line (date, pressure, gas, oil, "
+       "water)"},
+      {"a quote never closed", "\"1/1990,1,2,3,4\r\n\"2/1990\",5,6,7,8\r\n", 13,
+       "WELL7.TXT line 2, item 6: more than five items on the line (date, pressure, gas, oil, "
+       "water); the quote opened on line 1 closes only on this line"},
+      {"a quote never closed at the end", std::string(SampleWell) + "\"3/1990,1,2,3,4\r\n", 62,
+       "WELL7.TXT line 3: a quote that is never closed"},
+      {"a reading too large", "\"1/1990\",1,1E40,3,4\r\n", 6,
+       "WELL7.TXT line 1, item 3: \"1E40\" is too large for a reading"},
   };
   for (const Case& c : cases) {
     WellFileContent content;
+    MemorySource source(c.bytes);
     try {
-      ReadWellRecords(c.bytes, content);
+      ReadWellRecords(source, "WELL7.TXT", content);
       ADD_FAILURE() << c.name << ": no failure";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.code, c.code) << c.name;
+      EXPECT_EQ(failure.detail, c.detail) << c.name;
     }
   }
   EXPECT_EQ(Read(GeneratedWell(2001))->recordCount, 2001);

@@ -92,45 +92,49 @@ TEST(CreateWell, NewWellWithOneMoreRowIsWrittenUsedAndListed) {
             Columns({{1, "WELL1.TXT"}, {29, "Points:  2"}, {70, "12-12-2026"}}));
 }
 
-// Names go through the upper-casing and ".TXT" rule and then, unchanged, to
-// the file layer, which takes only one 8.3 name inside the well directory.
-// A refused name ends in the recovery's message and leaves the loaded well
-// exactly as it was.
+// Names go through the upper-casing and ".TXT" rule. A name that is not one
+// 8.3 name is refused as soon as it is typed, with the reason below the
+// prompt in grey, and the name is asked again; nothing of the form is lost
+// and the loaded well stays as it was until a file is written.
 TEST(CreateWell, NameRuleAndRefusedNames) {
   struct Case {
     std::string typed;
-    std::string file;  // empty: the file layer refuses the name (failure 64)
+    std::string file;    // the file written; empty: refused, then WELL3 typed
+    std::string reason;  // the line below the prompt for a refused name
   } cases[] = {
-      {"well2", "WELL2.TXT"},     {"well2.txt", "WELL2.TXT"},
-      {"Well2.Txt", "WELL2.TXT"}, {"WELL2.DAT", ""},
-      {"..\\WELL2", ""},          {"SUB/WELL2", ""},
-      {"ABCDEFGHI", ""},          {"\"\"", ""},
+      {"well2", "WELL2.TXT", ""},
+      {"well2.txt", "WELL2.TXT", ""},
+      {"Well2.Txt", "WELL2.TXT", ""},
+      {"WELL2.DAT", "", "WELL2.DAT.TXT is refused: more than one dot"},
+      {"..\\WELL2", "", "..\\WELL2.TXT is refused: more than one dot"},
+      {"SUB/WELL2", "", "SUB/WELL2.TXT is refused: the character / is not allowed"},
+      {"ABCDEFGHI", "", "ABCDEFGHI.TXT is refused: more than 8 characters before the dot"},
+      {"\"\"", "", ".TXT is refused: nothing before the dot"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Scenario run;
     StartWithWell(run, SampleWell);
-    FillForm(run.keys, c.typed, "3/01/1990", {"1", "2", "3", "4"}, "C");
-    if (!c.file.empty()) EnterOneMonthlyRow(run.keys, {"5", "6", "7", "8"}, "N", "N");
-    run.keys.Type("x7");  // x answers the recovery when there is one
+    run.keys.Type("5");
+    run.keys.TypeLine(c.typed);
+    if (c.file.empty()) run.keys.TypeLine("well3");
+    for (const char* line : {"3/01/1990", "1", "2", "3", "4", "C"}) run.keys.TypeLine(line);
+    EnterOneMonthlyRow(run.keys, {"5", "6", "7", "8"}, "N", "N");
+    run.keys.Type("7");
     EXPECT_EQ(run.Run(), 0);
 
-    if (!c.file.empty()) {
-      EXPECT_EQ(ReadFileBytes(c.file), "\"3/01/1990\",1,2,3,4\r\n");
-      EXPECT_EQ(run.state.WorkingFileName, c.file);
-      EXPECT_EQ(run.state.RecordCount, 1);
-      EXPECT_EQ(run.state.MaxReading, 4);
-      continue;
+    const std::string file = c.file.empty() ? "WELL3.TXT" : c.file;
+    EXPECT_EQ(ReadFileBytes(file), "\"3/01/1990\",1,2,3,4\r\n");
+    EXPECT_EQ(run.state.WorkingFileName, file);
+    EXPECT_EQ(run.state.RecordCount, 1);
+    if (c.file.empty()) {
+      const Screen* asked = run.LastFrameWith(" is refused: ");
+      ASSERT_NE(asked, nullptr);
+      EXPECT_EQ(RowTrimmed(*asked, 4), "NAME OF NEW WELL FILE? " + c.typed);
+      EXPECT_EQ(RowTrimmed(*asked, 5), c.reason);
+      EXPECT_TRUE(ColoursAt(*asked, 5, 1, static_cast<int>(c.reason.size()), 7, 0));
+      EXPECT_EQ(TextAt(*asked, 6, 1, 23), "NAME OF NEW WELL FILE? ");
     }
-    const Screen* message = run.LastFrameWith("BAD FILE NAME");
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(TextAt(*message, 10, 15, 43), "BAD FILE NAME, PRESS <ENTER> AND TRY AGAIN!");
-    EXPECT_EQ(FilesHere(), (std::vector<std::string>{"WELL1.TXT", "WELLRUN.CNF"}));
-    EXPECT_EQ(run.state.WorkingFileName, "WELL1   .TXT");
-    EXPECT_EQ(run.state.RecordCount, 2);
-    EXPECT_EQ(run.state.MaxReading, 15000);
-    EXPECT_EQ(run.state.WellTable[1].date, "1/01/1988");
-    EXPECT_EQ(run.state.WellTable[1].pressure, 2500);
   }
 }
 
@@ -175,8 +179,10 @@ TEST(CreateWell, FinalAnswer) {
 }
 
 // A new well given the name of an existing one replaces it, but the history
-// it held is kept beside it as WELL1.BAK. A starting date typed with a comma
-// is kept whole, between quotes.
+// it held is kept beside it, in a backup generation that holds no other
+// history (WELL1.BAK holds one already, so WELL1.BK1); the form says so
+// before any reading is typed. A starting date typed with a comma is kept
+// whole, between quotes.
 TEST(CreateWell, ExistingFileIsKeptAsBackupBeforeItIsReplaced) {
   Scenario run;
   StartWithWell(run, SampleWell);
@@ -186,10 +192,38 @@ TEST(CreateWell, ExistingFileIsKeptAsBackupBeforeItIsReplaced) {
   run.keys.Type("7");
   EXPECT_EQ(run.Run(), 0);
 
-  EXPECT_EQ(ReadFileBytes("WELL1.BAK"), SampleWell);
+  EXPECT_EQ(ReadFileBytes("WELL1.BAK"), "an older backup\r\n");
+  EXPECT_EQ(ReadFileBytes("WELL1.BK1"), SampleWell);
   EXPECT_EQ(ReadFileBytes("WELL1.TXT"), "\"Jan 1, 1990\",1,2,3,4\r\n");
   EXPECT_EQ(run.state.WellTable[1].date, "Jan 1, 1990");
   EXPECT_EQ(run.state.RecordCount, 2) << "the typed row taken into use, not saved";
+
+  const Screen* date = run.LastFrameWith("Starting Date");
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(RowTrimmed(*date, 1), "WELL1.TXT");
+  EXPECT_EQ(RowTrimmed(*date, 2), "WELL1.TXT exists; its history will be kept as WELL1.BK1");
+  EXPECT_TRUE(ColoursAt(*date, 2, 1, 55, 14, 0));
+  EXPECT_EQ(TextAt(*date, 4, 1, 27), "Starting Date (1/01/1988)  ");
+}
+
+// All ten backup generations hold other histories: the form ends before any
+// reading is typed, with the reason, and nothing is replaced.
+TEST(CreateWell, NoNewWellOverAWellWhoseBackupsAreAllInUse) {
+  Scenario run;
+  StartWithWell(run, SampleWell);
+  WriteFileBytes("WELL1.BAK", "history 0\r\n");
+  for (int k = 1; k <= 9; ++k) {
+    WriteFileBytes("WELL1.BK" + std::to_string(k), "history " + std::to_string(k) + "\r\n");
+  }
+  run.keys.Type("5");
+  run.keys.TypeLine("well1");
+  run.keys.Type("x7");
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(ReadFileBytes("WELL1.TXT"), SampleWell);
+  const Screen* message = run.LastFrameWith("* * * * ERROR * * * *");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(RowTrimmed(*message, 11),
+            "WELL1.TXT: WELL1.BAK to .BK9 hold older histories; move some away");
 }
 
 }  // namespace

@@ -2,14 +2,15 @@
 
 namespace wellrun::testing {
 
-std::string GeneratedWell(int records) {
+std::string GeneratedWell(int records, std::string_view lineEnd) {
   std::string bytes;
   for (int row = 1; row <= records; ++row) {
     const int month = (row - 1) % 12 + 1;
     const int year = 1990 + (row - 1) / 12;
     bytes += "\"" + std::to_string(month) + "/" + std::to_string(year) + "\"," +
              std::to_string(1000 + row) + "," + std::to_string(5000 + 3 * row) + "," +
-             std::to_string(100 + row % 7) + "," + std::to_string(row % 11) + "\r\n";
+             std::to_string(100 + row % 7) + "," + std::to_string(row % 11);
+    bytes += lineEnd;
   }
   return bytes;
 }

@@ -1,0 +1,87 @@
+#include "files/AtomicWrite.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <vector>
+
+#include "files/FileDescriptor.h"
+#include "files/FileSteps.h"
+#include "files/HostPath.h"
+#include "files/TemporaryFile.h"
+#include "files/WriteAll.h"
+
+namespace wellrun {
+
+namespace {
+
+constexpr std::size_t CopyChunk = 64 * 1024;
+
+// Gives the temporary file the permissions and owner of the file it
+// replaces; the errno of a failure, 0 when done.
+int TakeOverAttributes(const TemporaryFile& temporary, const std::string& targetPath) {
+  struct stat target {};
+  if (::stat(targetPath.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return 0;
+  if (::fchmod(temporary.Fd(), target.st_mode & 07777) != 0) return errno;
+  if (::fchown(temporary.Fd(), target.st_uid, target.st_gid) != 0) {
+    // Only a privileged user may give a file away; the replacing user then owns it.
+  }
+  return 0;
+}
+
+// The common steps around filling the temporary file.
+int Replacing(const HostFile& file, const std::function<int(int fd)>& fill) {
+  RemoveStaleTemporaryFiles(file.directory);
+  TemporaryFile temporary;
+  if (const int error = temporary.Create(file.directory)) return error;
+  ReachedFileStep(FileStep::TemporaryCreated);
+  if (const int error = TakeOverAttributes(temporary, file.path)) return error;
+  if (const int error = fill(temporary.Fd())) return error;
+  ReachedFileStep(FileStep::TemporaryWritten);
+  if (::fsync(temporary.Fd()) != 0) return errno;
+  if (const int error = temporary.Close()) return error;
+  ReachedFileStep(FileStep::TemporaryFlushed);
+  if (::rename(temporary.Path().c_str(), file.path.c_str()) != 0) return errno;
+  temporary.Placed();
+  ReachedFileStep(FileStep::Renamed);
+  FlushDirectory(file.directory);
+  return 0;
+}
+
+}  // namespace
+
+int WriteReplacing(const HostFile& file, std::string_view content) {
+  return Replacing(file,
+                   [content](int fd) { return WriteAll(fd, content.data(), content.size()); });
+}
+
+int CopyReplacing(const HostFile& file, int sourceFd, long long length) {
+  return Replacing(file, [sourceFd, length](int fd) {
+    std::vector<char> chunk(CopyChunk);
+    for (long long at = 0; at < length;) {
+      const auto want = static_cast<std::size_t>(
+          std::min<long long>(length - at, static_cast<long long>(chunk.size())));
+      const ssize_t got = ::pread(sourceFd, chunk.data(), want, static_cast<off_t>(at));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return errno;
+      if (got == 0) break;  // the file became shorter: what it holds is copied
+      if (const int error = WriteAll(fd, chunk.data(), static_cast<std::size_t>(got))) {
+        return error;
+      }
+      at += got;
+    }
+    return 0;
+  });
+}
+
+void FlushDirectory(const std::string& hostDirectory) {
+  FileDescriptor directory(
+      ::open(OpenableDirectory(hostDirectory).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.IsOpen()) ::fsync(directory.Get());
+}
+
+}  // namespace wellrun

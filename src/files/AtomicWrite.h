@@ -1,0 +1,26 @@
+// Writing a whole file so that it is at every moment either whole and old or
+// whole and new: the content goes to a temporary file beside the target, is
+// flushed to the disk, and the temporary file is renamed over the target.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "files/HostFile.h"
+
+namespace wellrun {
+
+// Makes file hold exactly content. An existing file's permissions (and owner
+// where the host allows) are kept. The errno of a failure (the target then
+// untouched and no temporary file left), 0 when done.
+int WriteReplacing(const HostFile& file, std::string_view content);
+
+// The same with the first `length` bytes of an open file as the content,
+// copied a piece at a time (for backups of files of any size).
+int CopyReplacing(const HostFile& file, int sourceFd, long long length);
+
+// Makes a rename or removal in the directory durable. The content is already
+// safe, so a directory that cannot be flushed is not a failure.
+void FlushDirectory(const std::string& hostDirectory);
+
+}  // namespace wellrun

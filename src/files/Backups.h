@@ -1,0 +1,34 @@
+// Backups of a file about to be replaced, in numbered generations, so that
+// replacing a well twice (the natural way to redo a mistyped first reading)
+// never loses the history kept the first time: <base>.BAK, then <base>.BK1
+// to <base>.BK9 (8.3 names). A backup that holds the same content as the file
+// serves again; a backup with other content is never overwritten.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "files/FileIdentity.h"
+
+namespace wellrun {
+
+// The name under which the file's present content would be kept: empty
+// when the file does not exist, the generation that already holds the same
+// content or the first free one otherwise. Failure{75} when all ten hold
+// other content.
+std::string BackupNameFor(std::string_view directory, std::string_view fileName);
+
+// Keeps the file's content under BackupNameFor's name (written safely, see
+// AtomicWrite). Returns that name, empty when the file does not exist.
+std::string KeepBackup(std::string_view directory, std::string_view fileName);
+
+// A new file in place of an existing one: under the file's lock, its backup
+// is kept, then the content replaces it.
+struct Replacement {
+  FileIdentity identity;   // which file the name now stands for
+  std::string backupName;  // where the earlier content is kept; empty when there was none
+};
+Replacement ReplaceKeepingBackup(std::string_view directory, std::string_view fileName,
+                                 std::string_view content);
+
+}  // namespace wellrun

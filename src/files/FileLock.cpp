@@ -1,0 +1,63 @@
+#include "files/FileLock.h"
+
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include "base/Failure.h"
+#include "files/HostErrors.h"
+#include "files/RegularFile.h"
+
+namespace wellrun {
+
+namespace {
+
+constexpr int RetryMs = 20;
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+FileLock::FileLock(const HostFile& file, int flags) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitMs);
+  for (;;) {
+    struct stat named {};
+    if (::lstat(file.path.c_str(), &named) != 0) {
+      if (errno == ENOENT) return;  // nothing to lock yet
+      ThrowHostError(errno, file);
+    }
+    FileDescriptor fd = OpenRegularFile(file, flags, info_);
+    bool locked = false;
+    while (!(locked = ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0) &&
+           (errno == EWOULDBLOCK || errno == EINTR) &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(RetryMs));
+    }
+    if (!locked) {
+      if (errno != EWOULDBLOCK && errno != EINTR) {
+        // A file system without locks: the change goes on unserialised.
+        fd_ = std::move(fd);
+        return;
+      }
+      throw Failure{FailureCode::PathFileAccessError,
+                    file.Shown() + ": another copy of the program is saving to it; try again"};
+    }
+    // The name may have been given to a new file while this copy waited.
+    struct stat now {};
+    if (::stat(file.path.c_str(), &now) == 0 && SameFile(now, info_)) {
+      fd_ = std::move(fd);
+      return;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      throw Failure{FailureCode::PathFileAccessError,
+                    file.Shown() + ": another copy of the program keeps replacing it; try again"};
+    }
+  }
+}
+
+}  // namespace wellrun

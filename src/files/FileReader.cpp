@@ -1,0 +1,33 @@
+#include "files/FileReader.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "files/HostErrors.h"
+#include "files/RegularFile.h"
+
+namespace wellrun {
+
+FileReader::FileReader(std::string_view directory, std::string_view fileName)
+    : file_(FindHostFile(directory, fileName)) {
+  Open();
+}
+
+FileReader::FileReader(const std::string& hostPath) : file_(HostFileAt(hostPath)) { Open(); }
+
+void FileReader::Open() {
+  struct stat info {};
+  fd_ = OpenRegularFile(file_, O_RDONLY, info);
+  identity_ = IdentityOf(info);
+}
+
+std::size_t FileReader::Read(char* into, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(fd_.Get(), into, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) ThrowHostError(errno, file_);
+  }
+}
+
+}  // namespace wellrun

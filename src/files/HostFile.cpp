@@ -1,0 +1,40 @@
+#include "files/HostFile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "files/FileNameLookup.h"
+#include "files/HostErrors.h"
+#include "files/HostPath.h"
+#include "files/ShortFileName.h"
+
+namespace wellrun {
+
+HostFile FindHostFile(std::string_view directory, std::string_view fileName) {
+  HostFile file;
+  const std::string name = ShortFileName(fileName);
+  file.directory = HostDirectory(directory);
+  file.path = file.directory + FindFileName(file.directory, name);
+  file.shownDirectory = std::string(directory);
+  file.shownName = name;
+  return file;
+}
+
+void RequireDirectory(std::string_view directory) {
+  const std::string host = OpenableDirectory(HostDirectory(directory));
+  struct stat info {};
+  if (::stat(host.c_str(), &info) != 0) ThrowDirectoryError(errno, host, std::string(directory));
+  if (!S_ISDIR(info.st_mode)) ThrowDirectoryError(ENOTDIR, host, std::string(directory));
+}
+
+HostFile HostFileAt(const std::string& hostPath) {
+  HostFile file;
+  const std::size_t slash = hostPath.rfind('/');
+  file.directory = slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1);
+  file.path = hostPath;
+  file.shownName = hostPath;
+  return file;
+}
+
+}  // namespace wellrun

@@ -1,0 +1,35 @@
+// A file the program names, found on the host: its directory and path as the
+// host knows them, and the names the program shows for them, so that a
+// failure on it can say which file in the user's own words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wellrun {
+
+struct HostFile {
+  std::string directory;       // host form: empty (current directory) or ending in "/"
+  std::string path;            // host path of the entry
+  std::string shownDirectory;  // as the program shows it ("WELLS\"), empty for the current one
+  std::string shownName;       // the checked 8.3 name ("WELL1.TXT"), or a path as given
+
+  // The file as a failure names it: directory and name as the program shows them.
+  std::string Shown() const { return shownDirectory + shownName; }
+};
+
+// The file that fileName (one 8.3 name, see ShortFileName: Failure{64}
+// otherwise) names in directory (as the program shows it: "\" between
+// names, a drive allowed, empty for the current directory), letters matched
+// without regard to case.
+HostFile FindHostFile(std::string_view directory, std::string_view fileName);
+
+// Failure{76} ("WELLS\: no such directory") unless the directory (as the
+// program shows it) exists.
+void RequireDirectory(std::string_view directory);
+
+// A file named by a path as the host understands it (one given on the command
+// line), shown by that path.
+HostFile HostFileAt(const std::string& hostPath);
+
+}  // namespace wellrun
