@@ -1,5 +1,7 @@
 #include "shell/Recovery.h"
 
+#include <string>
+
 #include "base/Failure.h"
 #include "console/Console.h"
 #include "model/ProgramState.h"
@@ -18,18 +20,37 @@ void BackToTextScreen(Console& console) {
   }
 }
 
+// The detail of a failure, on the row below the message, in a quieter colour
+// than the message: what went wrong, in words a user can act on. It fills
+// the row, so nothing of what stood there before is left to confuse it, and
+// is cut to the row's width. Its bytes are cells like every other text, so a
+// control byte in it shows as its glyph and never reaches the terminal.
+void ShowDetail(Console& console, std::string_view detail) {
+  if (detail.empty()) return;
+  const auto width = static_cast<std::size_t>(console.Text().Cols());
+  std::string line(detail.substr(0, width));
+  if (detail.size() > width) line.replace(width - 3, 3, "...");
+  line.resize(width, ' ');
+  console.Colour(DetailForeground, DetailBackground);
+  console.Print(line);
+}
+
 }  // namespace
 
-void StartupRecovery(Console& console, ProgramState& state) {
+void StartupRecovery(Console& console, ProgramState& state, std::string_view detail,
+                     int failureCode) {
   BackToTextScreen(console);
   console.Colour(14, 4);
   console.Locate(10, 1);
   console.PrintLine("CAN NOT LOCATE FILE 'WELLRUN.CNF' PLEASE CONFIGURE PROGRAM NOW.");
+  // A missing file is what the message says already; any other failure says why.
+  if (failureCode != FailureCode::FileNotFound) ShowDetail(console, detail);
   state.MenuKey = console.WaitKey();
   console.Colour(7, 0);
 }
 
-void GeneralRecovery(Console& console, ProgramState& state, int failureCode) {
+void GeneralRecovery(Console& console, ProgramState& state, int failureCode,
+                     std::string_view detail) {
   state.ErrorCode = failureCode;
   BackToTextScreen(console);
   console.Colour(14, 4);
@@ -40,6 +61,7 @@ void GeneralRecovery(Console& console, ProgramState& state, int failureCode) {
     console.Locate(10, 25);
     console.PrintLine("* * * * ERROR * * * *");
   }
+  ShowDetail(console, detail);
   state.MenuKey = console.WaitKey();
   console.Colour(7, 0);
 }

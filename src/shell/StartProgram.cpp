@@ -20,15 +20,15 @@ void StartProgram(Console& console, ProgramState& state) {
   // shows its message and resumes at that screen.
   try {
     ReadConfiguration(state);
-  } catch (const Failure&) {
-    StartupRecovery(console, state);
+  } catch (const Failure& failure) {
+    StartupRecovery(console, state, failure.detail, failure.code);
   }
   for (;;) {
     try {
       ConfigurationScreen(console, state);
       break;
-    } catch (const Failure&) {
-      StartupRecovery(console, state);
+    } catch (const Failure& failure) {
+      StartupRecovery(console, state, failure.detail, failure.code);
     }
   }
 
@@ -38,7 +38,7 @@ void StartProgram(Console& console, ProgramState& state) {
       MainMenu(console, state);
       Dispatch(console, state);
     } catch (const Failure& failure) {
-      GeneralRecovery(console, state, failure.code);
+      GeneralRecovery(console, state, failure.code, failure.detail);
     }
   }
 }
