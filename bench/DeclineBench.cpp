@@ -7,6 +7,7 @@
 #include <string>
 
 #include "decline/DeclineAnalysis.h"
+#include "model/WellFile.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void Fit(benchmark::State& run, const WellFileContent& well, DeclineModel model)
   DeclineOptions options;
   options.model = model;
   for (auto _ : run) {
-    const DeclineAnalysis analysis = AnalyseDecline(well, options);
+    const DeclineAnalysis analysis = AnalyseDecline(well.rows, well.recordCount, options);
     benchmark::DoNotOptimize(analysis.forecast.eur);
   }
 }

@@ -58,13 +58,14 @@ const char* StreamName(Stream stream) {
   return "";
 }
 
-DeclineAnalysis AnalyseDecline(const WellFileContent& well, const DeclineOptions& options) {
+DeclineAnalysis AnalyseDecline(const WellTable& rows, float recordCount,
+                               const DeclineOptions& options) {
   CheckSettings(options);
   DeclineAnalysis analysis;
   analysis.options = options;
-  const int lastRow = options.lastRow > 0 ? options.lastRow : ToWhole(well.recordCount);
+  const int lastRow = options.lastRow > 0 ? options.lastRow : ToWhole(recordCount);
   analysis.history =
-      ReadDeclineHistory(well, options.stream, options.firstRow, lastRow, options.readings);
+      ReadDeclineHistory(rows, options.stream, options.firstRow, lastRow, options.readings);
   const DeclineHistory& history = analysis.history;
   const int count = static_cast<int>(history.points.size());
   if (count < LeastGoodRows) {

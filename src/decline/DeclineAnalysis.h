@@ -43,9 +43,10 @@ struct DeclineAnalysis {
 // "gas", "oil", "water".
 const char* StreamName(Stream stream);
 
-// Analyses the stream of a well's rows. Settings outside their range are
+// Analyses the stream of a well's rows (rows 1 to recordCount). Settings outside their range are
 // failure 5 with the setting named.
-DeclineAnalysis AnalyseDecline(const WellFileContent& well, const DeclineOptions& options);
+DeclineAnalysis AnalyseDecline(const WellTable& rows, float recordCount,
+                               const DeclineOptions& options);
 
 // Failure 5 with the reason, unless the analysis has a fit.
 void RequireFitted(const DeclineAnalysis& analysis);

@@ -18,8 +18,8 @@ float StreamReading(const WellRecord& record, Stream stream) {
   return 0;
 }
 
-DeclineHistory ReadDeclineHistory(const WellFileContent& well, Stream stream, int firstRow,
-                                  int lastRow, ReadingKind readings) {
+DeclineHistory ReadDeclineHistory(const WellTable& rows, Stream stream, int firstRow, int lastRow,
+                                  ReadingKind readings) {
   DeclineHistory history;
   struct Good {
     long firstDay;
@@ -30,7 +30,7 @@ DeclineHistory ReadDeclineHistory(const WellFileContent& well, Stream stream, in
   long endDay = 0;
   bool anyDated = false;
   for (int row = 1; row <= lastRow; ++row) {
-    const WellRecord& record = well.rows[row];
+    const WellRecord& record = rows[row];
     const double reading = StreamReading(record, stream);
     const bool produced = std::isfinite(reading) && reading > 0;
     const std::optional<ProductionPeriod> period = ReadProductionPeriod(record.date);

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "model/WellFile.h"
+#include "model/WellTable.h"
 
 namespace wellrun {
 
@@ -36,8 +36,8 @@ struct DeclineHistory {
 // The stream's reading of a row.
 float StreamReading(const WellRecord& record, Stream stream);
 
-// The history of rows firstRow to lastRow (1-based, within the file's rows).
-DeclineHistory ReadDeclineHistory(const WellFileContent& well, Stream stream, int firstRow,
-                                  int lastRow, ReadingKind readings);
+// The history of rows firstRow to lastRow (1-based, within the well's rows).
+DeclineHistory ReadDeclineHistory(const WellTable& rows, Stream stream, int firstRow, int lastRow,
+                                  ReadingKind readings);
 
 }  // namespace wellrun

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "decline/DeclineAnalysis.h"
+#include "model/WellFile.h"
 
 namespace wellrun {
 namespace {
@@ -142,7 +143,8 @@ TEST(DeclineAccuracy, RecoversKnownCurves) {
         DeclineOptions options;
         options.model = truth.model;
         options.limitRate = LimitRate;
-        const DeclineAnalysis analysis = AnalyseDecline(made.well, options);
+        const DeclineAnalysis analysis =
+            AnalyseDecline(made.well.rows, made.well.recordCount, options);
         const std::string label = std::string(truth.name) + ", " + std::to_string(rows) +
                                   " rows, noise " + std::to_string(noise);
         ASSERT_EQ(analysis.verdict, FitVerdict::Fitted) << label << ": " << analysis.reason;
@@ -163,7 +165,8 @@ TEST(DeclineAccuracy, RecoversKnownCurves) {
           EXPECT_EQ(analysis.flags, flags) << label;
           // The model chosen by the information criterion is the true one.
           options.model = DeclineModel::Auto;
-          const DeclineAnalysis chosen = AnalyseDecline(made.well, options);
+          const DeclineAnalysis chosen =
+              AnalyseDecline(made.well.rows, made.well.recordCount, options);
           EXPECT_EQ(chosen.fit.model, truth.model) << label;
           EXPECT_NEAR(chosen.forecast.eur / made.trueEur, 1, tolerance.eur) << label;
         }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "decline/DeclineHistory.h"
+#include "model/WellFile.h"
 
 namespace wellrun {
 namespace {
@@ -27,7 +28,7 @@ WellFileContent MixedWell() {
 
 TEST(DeclineHistory, ReadsVolumesOverTheirPeriods) {
   const DeclineHistory history =
-      ReadDeclineHistory(MixedWell(), Stream::Gas, 2, 5, ReadingKind::Volumes);
+      ReadDeclineHistory(MixedWell().rows, Stream::Gas, 2, 5, ReadingKind::Volumes);
   // From 2/01/2020: February (29 days, 290: 10 a day), then 5/01/2020 (5 a day).
   ASSERT_EQ(history.points.size(), 2u);
   EXPECT_EQ(history.originDay, 18293);
@@ -45,7 +46,7 @@ TEST(DeclineHistory, ReadsVolumesOverTheirPeriods) {
 
 TEST(DeclineHistory, ReadsDailyRates) {
   const DeclineHistory history =
-      ReadDeclineHistory(MixedWell(), Stream::Gas, 1, 5, ReadingKind::Rates);
+      ReadDeclineHistory(MixedWell().rows, Stream::Gas, 1, 5, ReadingKind::Rates);
   ASSERT_EQ(history.points.size(), 3u);
   EXPECT_DOUBLE_EQ(history.points[0].logRate, std::log(310.0));
   EXPECT_DOUBLE_EQ(history.points[2].logRate, std::log(5.0));
@@ -55,7 +56,7 @@ TEST(DeclineHistory, ReadsDailyRates) {
 
 TEST(DeclineHistory, ReadsTheChosenStream) {
   const DeclineHistory history =
-      ReadDeclineHistory(MixedWell(), Stream::Oil, 1, 5, ReadingKind::Volumes);
+      ReadDeclineHistory(MixedWell().rows, Stream::Oil, 1, 5, ReadingKind::Volumes);
   EXPECT_EQ(history.points.size(), 4u);
   EXPECT_EQ(history.zeroRows, 0);
   EXPECT_DOUBLE_EQ(history.points[0].logRate, std::log(7.0 / 31));

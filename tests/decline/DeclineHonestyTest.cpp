@@ -8,6 +8,7 @@
 
 #include "base/Failure.h"
 #include "decline/DeclineAnalysis.h"
+#include "model/WellFile.h"
 #include "support/FailureCodeOf.h"
 
 namespace wellrun {
@@ -46,7 +47,8 @@ TEST(DeclineHonesty, RefusesHistoriesThatCannotBeFitted) {
        "0 good rows of gas; a decline fit needs at least 3"},
   };
   for (const auto& c : cases) {
-    const DeclineAnalysis analysis = AnalyseDecline(c.well, DeclineOptions{});
+    const DeclineAnalysis analysis =
+        AnalyseDecline(c.well.rows, c.well.recordCount, DeclineOptions{});
     EXPECT_EQ(analysis.verdict, c.verdict) << c.name;
     EXPECT_EQ(analysis.reason, c.reason) << c.name;
     EXPECT_EQ(testing::FailureCodeOf([&] { RequireFitted(analysis); }),
@@ -81,7 +83,7 @@ TEST(DeclineHonesty, FlagsFitsOnABoundOrMissingTheHistory) {
   for (const auto& c : cases) {
     DeclineOptions options;
     options.model = c.model;
-    const DeclineAnalysis analysis = AnalyseDecline(c.well, options);
+    const DeclineAnalysis analysis = AnalyseDecline(c.well.rows, c.well.recordCount, options);
     ASSERT_EQ(analysis.verdict, FitVerdict::Fitted) << c.name;
     EXPECT_EQ(analysis.flags, c.flags) << c.name;
   }
@@ -102,8 +104,9 @@ TEST(DeclineHonesty, RefusesSettingsOutOfRange) {
       {"not a number", {.bMax = NAN}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(testing::FailureCodeOf([&] { AnalyseDecline(well, c.options); }),
-              FailureCode::IllegalFunctionCall)
+    EXPECT_EQ(
+        testing::FailureCodeOf([&] { AnalyseDecline(well.rows, well.recordCount, c.options); }),
+        FailureCode::IllegalFunctionCall)
         << c.name;
   }
 }

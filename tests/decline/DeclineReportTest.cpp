@@ -5,6 +5,7 @@
 #include <string>
 
 #include "decline/DeclineReport.h"
+#include "model/WellFile.h"
 
 namespace wellrun {
 namespace {
@@ -36,7 +37,8 @@ DeclineAnalysis Analysis(DeclineModel model) {
   DeclineOptions options;
   options.model = model;
   options.years = 3;
-  return AnalyseDecline(HalvingWell(), options);
+  const WellFileContent well = HalvingWell();
+  return AnalyseDecline(well.rows, well.recordCount, options);
 }
 
 TEST(DeclineReport, TextShowsTheFitAndTheForecast) {
@@ -98,7 +100,7 @@ TEST(DeclineReport, JsonAndCsv) {
 TEST(DeclineReport, HistoriesNotFittedGiveTheirReason) {
   WellFileContent well = HalvingWell();
   well.recordCount = 2;
-  const DeclineAnalysis analysis = AnalyseDecline(well, DeclineOptions{});
+  const DeclineAnalysis analysis = AnalyseDecline(well.rows, well.recordCount, DeclineOptions{});
   EXPECT_EQ(DeclineReportJson("A \"B\".TXT", analysis),
             "{\"well\":\"A \\\"B\\\".TXT\",\"stream\":\"gas\",\"fitted\":false,"
             "\"reason\":\"2 good rows of gas; a decline fit needs at least 3\"}\n");
