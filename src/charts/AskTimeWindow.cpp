@@ -1,6 +1,8 @@
 #include "charts/AskTimeWindow.h"
 
-#include "base/Rounding.h"
+#include <optional>
+
+#include "charts/TimeWindow.h"
 #include "console/Console.h"
 #include "model/ProgramState.h"
 
@@ -33,13 +35,13 @@ void AskTimeWindow(Console& console, ProgramState& state) {
   console.EndLine();
   const std::string finish = console.InputText("New Finish Date      ");
 
-  // Dates are matched exactly as typed, over the whole well, so the last row
-  // holding a date wins. The two ends are not compared with each other.
-  const int count = ToWhole(state.RecordCount);
-  for (int row = 1; row <= count; ++row) {
-    const std::string& date = table[row].date;
-    if (date == start) graph.PeriodStart = static_cast<float>(row);
-    if (date == finish) graph.PeriodEnd = static_cast<float>(row);
+  // A date found in no row leaves its end of the window as it was; the two
+  // ends are not compared with each other.
+  if (const std::optional<int> row = LastRowDated(table, state.RecordCount, start)) {
+    graph.PeriodStart = static_cast<float>(*row);
+  }
+  if (const std::optional<int> row = LastRowDated(table, state.RecordCount, finish)) {
+    graph.PeriodEnd = static_cast<float>(*row);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/Rounding.h"
 #include "charts/ChartImage.h"
+#include "charts/TimeAxis.h"
 #include "model/DateParts.h"
 
 namespace wellrun {
@@ -50,7 +51,8 @@ void OpenChart(Console& console, const ProgramState& state, const ChartFrameLayo
   console.SetViewport(viewport.left, viewport.top, viewport.right, viewport.bottom, fill,
                       layout.borderColour);
   if (layout.clearsViewportOnOpen[kind]) console.Cls();
-  console.SetWindow(settings.PeriodStart, 0, settings.AxisEnd, top);
+  const AxisSpan span = AxisSpanOf(settings);
+  console.SetWindow(span.left, 0, span.right, top);
 }
 
 void DrawTitleLine(Console& console, const ProgramState& state, const ChartFrameLayout& layout,
@@ -138,10 +140,31 @@ void DrawDateAxis(Console& console, const ProgramState& state, const ChartFrameL
   }
 }
 
+namespace {
+
+// The notice that the chart's image could not be written, with its failure
+// number, at the layout's image notice place.
+void SayImageNotWritten(Console& console, const ChartFrameLayout& layout, int failure) {
+  console.Colour(ImageNoticeColour);
+  console.Locate(layout.imageNotice.row, layout.imageNotice.col);
+  if (layout.imageNoticeInWords) {
+    console.Print(std::string(ChartImageFileName) + " was not written: " +
+                  ChartImageFailureWords(failure) + " (failure " + std::to_string(failure) + ")");
+  } else {
+    console.Print(ImageNoticeShort);
+  }
+}
+
+}  // namespace
+
 void CloseChart(Console& console, const ChartFrameLayout& layout) {
   // The image is a convenience: a chart whose image cannot be written is
-  // still shown and waits for its key.
-  WriteChartImage(ChartImageFileName, console.Surface());
+  // still shown and waits for its key, and says on the screen that it was
+  // not kept. The notice is drawn after the image was written (or not), so
+  // it is never part of a kept image.
+  if (const int failure = WriteChartImage(ChartImageFileName, console.Surface())) {
+    SayImageNotWritten(console, layout, failure);
+  }
   while (console.PollKey().empty()) {
   }
   console.SetScreenMode(ScreenMode::Text);

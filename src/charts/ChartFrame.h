@@ -10,8 +10,8 @@
 namespace wellrun {
 
 // Sets the adapter's graphics mode, the viewport of the chart kind and the
-// world window (PeriodStart, 0)-(AxisEnd, top). Failure 5 when AxisEnd equals
-// PeriodStart (a window of no width).
+// world window (PeriodStart, 0)-(AxisEnd, top); an axis of a single row is
+// widened by one row on each side (see AxisSpanOf).
 void OpenChart(Console& console, const ProgramState& state, const ChartFrameLayout& layout,
                ChartKind kind, float top);
 
@@ -31,8 +31,8 @@ void DrawDateAxis(Console& console, const ProgramState& state, const ChartFrameL
                   ChartKind kind, float top);
 
 // Keeps the frame as WELLRUN.PNG in the current directory (a frame that
-// cannot be written does not stop the chart), waits for a key and returns to
-// the 80 x 25 text screen.
+// cannot be written does not stop the chart: the chart says so at its image
+// notice place), waits for a key and returns to the 80 x 25 text screen.
 void CloseChart(Console& console, const ChartFrameLayout& layout);
 
 }  // namespace wellrun

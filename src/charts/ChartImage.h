@@ -11,11 +11,22 @@ namespace wellrun {
 // Where the interactive program keeps the last chart drawn.
 inline constexpr const char* ChartImageFileName = "WELLRUN.PNG";
 
-// Writes the frame as a PNG at hostPath: to a new file beside it, flushed,
-// then renamed over it, so the path holds either the old image or the whole
-// new one. Returns the failure number when it cannot be written (no frame:
-// 5; directory missing, not writable, disk full ...), 0 when it was. Never
-// throws: a chart whose image cannot be kept is still shown.
-int WriteChartImage(const std::string& hostPath, const Graphics& graphics);
+// Writes the frame as a PNG at hostPath, each pixel enlarged to scale x
+// scale pixels: to a new file beside it, flushed, then renamed over it, so
+// the path holds either the old image or the whole new one. Returns the
+// failure number when it cannot be written (no frame: 5; directory missing,
+// not writable, disk full ...), 0 when it was. Never throws: a chart whose
+// image cannot be kept is still shown.
+int WriteChartImage(const std::string& hostPath, const Graphics& graphics, int scale = 1);
+
+// Removes the image at hostPath before a new chart is drawn, so that a chart
+// that fails, or whose image cannot be written, never leaves the image of an
+// earlier chart in its place. A directory of that name is left alone. Returns
+// the failure number when a file there could not be removed, else 0 (also
+// when there was none).
+int RemoveChartImage(const std::string& hostPath);
+
+// What a failure number of WriteChartImage means, in a few words.
+const char* ChartImageFailureWords(int failure);
 
 }  // namespace wellrun

@@ -48,6 +48,8 @@ const std::array<ChartFrameLayout, 3> ChartFrameLayouts = {{
         .yearLineColour = 15,
         .yearLineMask = 0xCCCC,
         .setsTextRowsOnClose = true,
+        .imageNotice = {1, 1},  // the title row left of "FILE: " (column 22)
+        .imageNoticeInWords = false,
     },
     {
         .mode = ScreenMode::Ega,
@@ -73,6 +75,8 @@ const std::array<ChartFrameLayout, 3> ChartFrameLayouts = {{
         .yearLineColour = 15,
         .yearLineMask = 0xCCCC,
         .setsTextRowsOnClose = true,
+        .imageNotice = {42, 1},  // between the date axis and the legend
+        .imageNoticeInWords = true,
     },
     {
         .mode = ScreenMode::Vga,
@@ -98,6 +102,8 @@ const std::array<ChartFrameLayout, 3> ChartFrameLayouts = {{
         .yearLineColour = 15,
         .yearLineMask = 0x8888,
         .setsTextRowsOnClose = false,
+        .imageNotice = {59, 1},  // between the date axis and the legend
+        .imageNoticeInWords = true,
     },
 }};
 

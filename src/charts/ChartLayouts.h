@@ -63,6 +63,11 @@ struct ChartFrameLayout {
   int yearLineColour;
   std::uint16_t yearLineMask;
   bool setsTextRowsOnClose;  // sets 80 x 25 explicitly after the text mode
+  // Where the chart says that its image could not be kept: a place no other
+  // text of the chart uses, with room for the notice in words or only for
+  // its short form.
+  TextPlace imageNotice;
+  bool imageNoticeInWords;
 };
 
 // Colours of the five curves, also the colours of the legend items.
@@ -118,6 +123,11 @@ inline constexpr int LegendTextColour = 15;  // the date, and the date-axis labe
 inline constexpr int LegendItemsColumn = 20;
 inline constexpr const char* LegendKey = "\xC4\xC4";  // two horizontal box-drawing characters
 inline constexpr const char* LegendGap = "     ";
+
+// The notice shown while a chart waits for its key when its image could not
+// be written: the short form where the 40-column screen has little room.
+inline constexpr const char* ImageNoticeShort = "PNG NOT WRITTEN";
+inline constexpr int ImageNoticeColour = 14;
 
 // The notice shown while the logarithms are computed.
 inline constexpr const char* WaitNoticeText = "PLEASE WAIT";

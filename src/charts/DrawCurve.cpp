@@ -6,6 +6,7 @@
 #include "base/Failure.h"
 #include "charts/AskForecastRange.h"
 #include "charts/AskTimeWindow.h"
+#include "charts/ChartImage.h"
 #include "charts/DrawLinearChart.h"
 #include "charts/DrawLogChart.h"
 #include "console/Console.h"
@@ -130,6 +131,12 @@ void DrawCurve(Console& console, ProgramState& state) {
     }
     AskForecastRange(console, state);
   }
+
+  // The image of an earlier chart goes now, so that a chart that fails, or
+  // draws nothing, leaves no image of a chart other than the one asked for.
+  // One that cannot be removed stays; the new chart's image then cannot be
+  // written either, and the chart says so while it waits for its key.
+  RemoveChartImage(ChartImageFileName);
 
   // Any other card number has no chart.
   const std::optional<Adapter> card = AdapterForCard(state.Configuration.GraphicsCard);

@@ -6,6 +6,7 @@
 #include "charts/ChartFrame.h"
 #include "charts/CurveSegments.h"
 #include "charts/ScaleLadder.h"
+#include "charts/TimeAxis.h"
 #include "console/Console.h"
 #include "formats/NumberText.h"
 #include "model/Adapter.h"
@@ -21,10 +22,11 @@ void DrawGrid(Console& console, const GraphSettings& settings, const LinearChart
               float gridStep, float top) {
   const std::optional<std::uint16_t> mask = GridLineMask(settings.LineStyle);
   if (!mask) return;
+  const AxisSpan span = AxisSpanOf(settings);
   for (int k = 0;; ++k) {
     const float y = static_cast<float>(k) * gridStep;
     if (y > layout.gridLimit || y > top) break;
-    console.Line(settings.PeriodStart, y, settings.AxisEnd, y, layout.gridColour, *mask);
+    console.Line(span.left, y, span.right, y, layout.gridColour, *mask);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "charts/ChartFrame.h"
 #include "charts/CurveSegments.h"
 #include "charts/LogTable.h"
+#include "charts/TimeAxis.h"
 #include "console/Console.h"
 #include "model/Adapter.h"
 #include "model/ProgramState.h"
@@ -31,12 +32,13 @@ void PrintAtWaitNotice(Console& console, const LogChartLayout& layout, const cha
 void DrawLogGrid(Console& console, const GraphSettings& settings, const LogChartLayout& layout) {
   const std::optional<std::uint16_t> mask = GridLineMask(settings.LineStyle);
   if (!mask) return;
+  const AxisSpan span = AxisSpanOf(settings);
   for (const LogGridPass& pass : LogGridPasses) {
     for (int k = 0;; ++k) {
       const float value = pass.from + static_cast<float>(k) * pass.step;
       if (value > pass.to) break;
       const auto y = static_cast<float>(std::log(static_cast<double>(value)));
-      console.Line(settings.PeriodStart, y, settings.AxisEnd, y, layout.gridColour, *mask);
+      console.Line(span.left, y, span.right, y, layout.gridColour, *mask);
     }
   }
 }

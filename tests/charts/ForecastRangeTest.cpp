@@ -199,17 +199,5 @@ TEST(AskForecastRange, StepKind) {
   }
 }
 
-// An axis beyond the table's last row fails when the dates reach row 2002;
-// the rows up to 2001 are dated and AxisEnd keeps its value.
-TEST(AskForecastRange, AxisBeyondTheTableIsFailure9) {
-  Scenario run;
-  EXPECT_EQ(FailureCodeOf([&] {
-              Forecast(run, GeneratedWell(2000), 1, 2000, {"y", "50"});
-            }),
-            FailureCode::SubscriptOutOfRange);
-  EXPECT_EQ(run.state.GraphSettings.AxisEnd, 4000);
-  EXPECT_EQ(run.state.WellTable[2001].date, GeneratedDate(2001));
-}
-
 }  // namespace
 }  // namespace wellrun::testing

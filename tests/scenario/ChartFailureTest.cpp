@@ -25,14 +25,8 @@ TEST(ChartFailure, ReachesTheRecoveryWithTheTextScreenRestored) {
     int code;
     bool noticeShown;  // failed while the logarithms were computed
   };
-  const auto oneRow = [](ProgramState& s) {
-    s.GraphSettings.PeriodStart = s.GraphSettings.PeriodEnd = s.GraphSettings.AxisEnd = 7;
-  };
   const auto axisBeyondTheTable = [](ProgramState& s) { s.GraphSettings.AxisEnd = 2100; };
   const std::vector<Case> cases = {
-      {"one-row window", ChartKind::Linear, Adapter::Ega, oneRow, 5, false},
-      {"one-row window", ChartKind::Logarithmic, Adapter::Cga, oneRow, 5, false},
-      {"one-row window", ChartKind::Logarithmic, Adapter::Vga, oneRow, 5, false},
       {"axis beyond row 2001, in the date walk", ChartKind::Linear, Adapter::Vga,
        axisBeyondTheTable, 9, false},
       {"axis beyond row 2001, in the date walk", ChartKind::Linear, Adapter::Cga,
