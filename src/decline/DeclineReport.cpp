@@ -161,7 +161,7 @@ std::string DeclineReportJson(std::string_view name, const DeclineAnalysis& anal
   std::string json =
       "{\"well\":" + JsonText(name) + ",\"stream\":" + JsonText(StreamName(options.stream));
   if (analysis.verdict != FitVerdict::Fitted) {
-    return json + ",\"fitted\":false,\"reason\":" + JsonText(analysis.reason) + "}\n";
+    return DeclineJsonProblem(name, options.stream, analysis.reason);
   }
   const ArpsCurve& curve = analysis.fit.curve;
   const DeclineForecast& forecast = analysis.forecast;
@@ -204,14 +204,23 @@ std::string DeclineReportJson(std::string_view name, const DeclineAnalysis& anal
 const char* const DeclineCsvHeader = "well,stream,model,qi,di,b,eur,flags\n";
 
 std::string DeclineCsvLine(std::string_view name, const DeclineAnalysis& analysis) {
-  std::string line = CsvText(name) + "," + StreamName(analysis.options.stream) + ",";
   if (analysis.verdict != FitVerdict::Fitted) {
-    return line + ",,,,," + CsvText(analysis.reason) + "\n";
+    return DeclineCsvProblem(name, analysis.options.stream, analysis.reason);
   }
+  const std::string line = CsvText(name) + "," + StreamName(analysis.options.stream) + ",";
   const ArpsCurve& curve = analysis.fit.curve;
   return line + DeclineModelName(analysis.fit.model) + Format(",%.6g", curve.qi()) +
          Format(",%.6g", curve.di()) + Format(",%.4f", curve.b()) +
          Format(",%.0f,", analysis.forecast.eur) + CsvText(FlagsText(analysis, "; ")) + "\n";
+}
+
+std::string DeclineJsonProblem(std::string_view name, Stream stream, std::string_view problem) {
+  return "{\"well\":" + JsonText(name) + ",\"stream\":" + JsonText(StreamName(stream)) +
+         ",\"fitted\":false,\"reason\":" + JsonText(problem) + "}\n";
+}
+
+std::string DeclineCsvProblem(std::string_view name, Stream stream, std::string_view problem) {
+  return CsvText(name) + "," + StreamName(stream) + ",,,,,," + CsvText(problem) + "\n";
 }
 
 }  // namespace wellrun

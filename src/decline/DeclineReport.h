@@ -23,4 +23,9 @@ std::string DeclineReportJson(std::string_view name, const DeclineAnalysis& anal
 extern const char* const DeclineCsvHeader;
 std::string DeclineCsvLine(std::string_view name, const DeclineAnalysis& analysis);
 
+// The JSON object and the CSV line of a well that has no fit, with what
+// stood in the way (a history that cannot be fitted, a file that cannot be read).
+std::string DeclineJsonProblem(std::string_view name, Stream stream, std::string_view problem);
+std::string DeclineCsvProblem(std::string_view name, Stream stream, std::string_view problem);
+
 }  // namespace wellrun
