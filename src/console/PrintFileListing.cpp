@@ -8,7 +8,7 @@ namespace wellrun {
 void PrintFileListing(Console& console, std::string_view directory, std::string_view pattern) {
   const FileListing listing = ListFiles(directory, pattern);
   console.PrintLine(listing.header);
-  if (listing.entries.empty()) throw Failure{FailureCode::FileNotFound};
+  if (listing.entries.empty()) throw Failure{FailureCode::FileNotFound, listing.whyEmpty};
   const int width = console.Text().Cols();
   for (const std::string& entry : listing.entries) {
     console.Print(entry);

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
 #include <optional>
 
 #include "base/Ascii.h"
 #include "base/Failure.h"
 #include "files/DirectoryStream.h"
+#include "files/FileNameLookup.h"
 #include "files/HostErrors.h"
 #include "files/HostPath.h"
 #include "files/NamePattern.h"
@@ -69,21 +71,42 @@ FileListing ListFiles(std::string_view directory, std::string_view namePattern) 
   const NamePattern pattern(namePattern);
   const std::string hostDirectory = OpenableDirectory(HostDirectory(directory));
 
+  const std::string shownDirectory =
+      directory.empty() ? std::string("the current directory") : std::string(directory);
   DirectoryStream stream(hostDirectory);
-  if (!stream.IsOpen()) return listing;
+  if (!stream.IsOpen()) {
+    listing.whyEmpty = shownDirectory + ": " +
+                       (errno == ENOENT || errno == ENOTDIR ? std::string("no such directory")
+                                                            : HostErrorWords(errno));
+    return listing;
+  }
+  // Names that differ only in case (DUP.TXT and dup.txt) are one 8.3 name:
+  // listed once, at the place of the first, as the entry a load of that name
+  // opens (the one spelt in capitals, else the first in byte order).
+  std::map<std::string, std::size_t> listedAt;
   for (;;) {
     errno = 0;
     const dirent* entry = ::readdir(stream.Get());
     if (entry == nullptr) {
-      if (errno != 0) ThrowHostError(errno, hostDirectory);
+      if (errno != 0) ThrowDirectoryError(errno, hostDirectory, std::string(directory));
       break;
     }
     if (entry->d_name[0] == '.') continue;
     const std::optional<ShortName> name = SplitShortName(entry->d_name);
     if (!name || !pattern.Matches(*name)) continue;
-    listing.entries.push_back(ListingEntry(*name, IsDirectory(stream.Get(), *entry)));
+    const std::string shown = ListingEntry(*name, IsDirectory(stream.Get(), *entry));
+    const std::string key = shown.substr(0, BaseWidth + ExtensionWidth);
+    const auto [at, first] = listedAt.emplace(key, listing.entries.size());
+    if (first) {
+      listing.entries.push_back(shown);
+    } else if (entry->d_name == FindFileName(HostDirectory(directory), UpperCase(entry->d_name))) {
+      listing.entries[at->second] = shown;
+    }
   }
   if (!listing.entries.empty()) listing.freeBytes = FreeBytes(hostDirectory);
+  if (listing.entries.empty()) {
+    listing.whyEmpty = shownDirectory + ": no file matches " + std::string(namePattern);
+  }
   return listing;
 }
 

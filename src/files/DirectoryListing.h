@@ -22,6 +22,9 @@ struct FileListing {
   std::vector<std::string> entries;
   // Free bytes of the listed directory's file system, available to the user.
   double freeBytes = 0;
+  // Why nothing is listed, in words ("WELLS\: no such directory"); empty
+  // when something is.
+  std::string whyEmpty;
 };
 
 // Lists the entries of directory (as the program shows it, "\" between names,

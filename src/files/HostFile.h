@@ -14,8 +14,10 @@ struct HostFile {
   std::string shownDirectory;  // as the program shows it ("WELLS\"), empty for the current one
   std::string shownName;       // the checked 8.3 name ("WELL1.TXT"), or a path as given
 
-  // The file as a failure names it: directory and name as the program shows them.
-  std::string Shown() const { return shownDirectory + shownName; }
+  // The file as a failure names it: its name as the program shows it (the
+  // directory is the configured one, and a failure about the directory
+  // itself names the directory).
+  const std::string& Shown() const { return shownName; }
 };
 
 // The file that fileName (one 8.3 name, see ShortFileName: Failure{64}

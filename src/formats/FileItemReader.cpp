@@ -154,6 +154,20 @@ std::string FileItemReader::ReadText() {
   return result;
 }
 
+void FileItemReader::RequireItem(int itemsRead, int itemsInRecord) {
+  if (!AtEnd()) return;
+  const std::string name = name_.empty() ? "" : name_ + " ";
+  if (unclosedQuoteLine_ != 0) {
+    throw Failure{FailureCode::InputPastEnd, name + "line " + std::to_string(unclosedQuoteLine_) +
+                                                 ": a quote that is never closed"};
+  }
+  if (itemsRead == 0) throw Failure{FailureCode::InputPastEnd, name_ + ": the file is empty"};
+  throw Failure{FailureCode::InputPastEnd, name + "line " + std::to_string(itemLine_) +
+                                               ": the record stops after " +
+                                               std::to_string(itemsRead) + " of its " +
+                                               std::to_string(itemsInRecord) + " items"};
+}
+
 float FileItemReader::ReadNumber() {
   const Item item = NextItem(true);
   const NumberScan scan = ScanNumber(item.text);

@@ -45,6 +45,11 @@ class FileItemReader {
   // A number item, read as a double and stored in single precision.
   float ReadNumber();
 
+  // Before an item of a record of itemsInRecord items, itemsRead of them
+  // read: when the file ends here, Failure{62} saying so ("WELL7.TXT line 3:
+  // the record stops after 3 of its 5 items", or where a quote was left open).
+  void RequireItem(int itemsRead, int itemsInRecord);
+
   // Whether the last item read was the last on its line: a line end (or the
   // end of the file) came after it, not a ",".
   bool EndedLine() const { return endedLine_; }

@@ -16,22 +16,8 @@ std::string AtLine(const FileItemReader& reader, int line) {
   return (reader.Name().empty() ? "" : reader.Name() + " ") + "line " + std::to_string(line);
 }
 
-// Before each item of a record: a file that ends here lacks the record's
-// remaining items.
-void ExpectItem(FileItemReader& reader, int itemsRead) {
-  if (!reader.AtEnd()) return;
-  if (const int line = reader.UnclosedQuoteLine()) {
-    throw Failure{FailureCode::InputPastEnd,
-                  AtLine(reader, line) + ": a quote that is never closed"};
-  }
-  throw Failure{FailureCode::InputPastEnd, AtLine(reader, reader.Line()) +
-                                               ": the last record has only " +
-                                               std::to_string(itemsRead) +
-                                               " of its 5 items (date, pressure, gas, oil, water)"};
-}
-
 float ReadReading(FileItemReader& reader, int itemsRead) {
-  ExpectItem(reader, itemsRead);
+  reader.RequireItem(itemsRead, ItemsPerRecord);
   return reader.ReadNumber();
 }
 
@@ -57,15 +43,15 @@ void ReadRecords(FileItemReader& reader, WellFileContent& content) {
     // A record ends with its line; a "," after the water reading means more
     // items on the line (a column the program does not have).
     if (!reader.EndedLine() && !reader.AtEnd()) {
-      throw Failure{
-          FailureCode::TypeMismatch,
-          AtLine(reader, reader.Line()) + ", item " + std::to_string(reader.ItemOnLine() + 1) +
-              (reader.ItemOnLine() >= ItemsPerRecord
-                   ? ": more than five items on the line (date, pressure, gas, oil, water)"
-                   : ": the next record begins on the same line") +
-              (dateSpansLines ? "; the quote opened on line " + std::to_string(dateLine) +
-                                    " closes only on this line"
-                              : std::string())};
+      throw Failure{FailureCode::TypeMismatch,
+                    AtLine(reader, reader.Line()) + ", item " +
+                        std::to_string(reader.ItemOnLine() + 1) +
+                        (reader.ItemOnLine() >= ItemsPerRecord
+                             ? ": more than 5 items (date, pressure, gas, oil, water)"
+                             : ": the next record begins on the same line") +
+                        (dateSpansLines ? "; the quote opened on line " + std::to_string(dateLine) +
+                                              " closes only on this line"
+                                        : std::string())};
     }
     RaiseMaxReading(content.maxReading, record);
     ++row;

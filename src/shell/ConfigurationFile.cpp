@@ -17,8 +17,12 @@ namespace {
 // far as the three items, however long it is.
 void ReadItems(FileItemReader& reader, ProgramState& state) {
   Configuration& configuration = state.Configuration;
+  constexpr int Items = 3;
+  reader.RequireItem(0, Items);
   configuration.CompanyName = reader.ReadText();
+  reader.RequireItem(1, Items);
   configuration.WellPath = reader.ReadText();
+  reader.RequireItem(2, Items);
   configuration.GraphicsCard = reader.ReadNumber();
 }
 

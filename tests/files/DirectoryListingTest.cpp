@@ -67,17 +67,35 @@ TEST_F(DirectoryListingTest, ListsMatchingFilesAndDirectoriesInTheFileSystemsOrd
 TEST_F(DirectoryListingTest, NothingToListGivesTheHeaderAlone) {
   scratch.Write("NOTES.DAT", "");
   scratch.Write("longwellname.txt", "");
-  const std::string directories[] = {
-      scratch.Program(),                  // nothing matches
-      scratch.Program() + "NOWHERE\\",    // no such directory
-      scratch.Program() + "NOTES.DAT\\",  // a file, not a directory
+  const struct {
+    std::string directory;
+    std::string why;
+  } cases[] = {
+      {"", ": no file matches *.TXT"},
+      {"NOWHERE\\", "NOWHERE\\: no such directory"},
+      {"NOTES.DAT\\", "NOTES.DAT\\: no such directory"},  // a file, not a directory
   };
-  for (const std::string& directory : directories) {
+  for (const auto& c : cases) {
+    const std::string directory = scratch.Program() + c.directory;
     const FileListing listing = ListFiles(directory, "*.TXT");
     EXPECT_EQ(listing.header, WorkingDirectory()) << directory;
     EXPECT_TRUE(listing.entries.empty()) << directory;
     EXPECT_EQ(listing.freeBytes, 0.0) << directory;
+    EXPECT_EQ(listing.whyEmpty, scratch.Program() + c.why);
   }
+}
+
+// Names that differ only in case are one 8.3 name: listed once, as the file
+// a load of that name opens (the one spelt in capitals when there is one).
+TEST_F(DirectoryListingTest, NamesDifferingOnlyInCaseAreListedOnce) {
+  scratch.Write("dup.txt", "");
+  scratch.MakeDirectory("DUP.TXT");
+  scratch.Write("Other.Txt", "");
+  scratch.Write("OTHER.txt", "");
+  const FileListing listing = ListFiles(scratch.Program(), "*.TXT");
+  Entries sorted = listing.entries;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (Entries{"DUP     .TXT<DIR> ", "OTHER   .TXT      "}));
 }
 
 TEST_F(DirectoryListingTest, EmptyWellPathListsTheCurrentDirectory) {

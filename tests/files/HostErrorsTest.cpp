@@ -55,14 +55,14 @@ TEST(HostErrorsTest, MissingEntryIsToldApartByLookingAtTheDirectory) {
     int failure;
     std::string detail;
   } cases[] = {
-      {ENOENT, FileIn(scratch.Host(), "WELLS\\"), 53, "WELLS\\WELL7.TXT: no such file"},
+      {ENOENT, FileIn(scratch.Host(), "WELLS\\"), 53, "WELL7.TXT: no such file"},
       {ENOENT, FileIn("", ""), 53, "WELL7.TXT: no such file"},
       {ENOENT, FileIn(scratch.Host() + "NOWHERE/", "NOWHERE\\"), 76,
        "NOWHERE\\: no such directory"},
       {ENOENT, FileIn(scratch.Host() + "PLAIN.TXT/", "PLAIN.TXT\\"), 76,
        "PLAIN.TXT\\: no such directory"},
       {EACCES, FileIn(scratch.Host() + "NOWHERE/", "NOWHERE\\"), 70,
-       "NOWHERE\\WELL7.TXT: permission denied"},
+       "WELL7.TXT: permission denied"},
       {ENOSPC, FileIn("", ""), 61, "WELL7.TXT: the disk is full"},
   };
   for (const auto& c : cases) {

@@ -240,16 +240,18 @@ TEST_F(HostFilesTest, BackupsAreKeptInGenerations) {
   scratch.Write("well1.bak", "older backup");
   const struct {
     const char* content;
-    const char* backup;
+    const char* backup;    // as the program names it
+    const char* hostName;  // as the directory holds it
   } steps[] = {
-      {"first", "WELL1.BK1"},  {"first", "WELL1.BK1"}, {"older backup", "well1.bak"},
-      {"second", "WELL1.BK2"}, {"third", "WELL1.BK3"},
+      {"first", "WELL1.BK1", "WELL1.BK1"},        {"first", "WELL1.BK1", "WELL1.BK1"},
+      {"older backup", "WELL1.BAK", "well1.bak"}, {"second", "WELL1.BK2", "WELL1.BK2"},
+      {"third", "WELL1.BK3", "WELL1.BK3"},
   };
   for (const auto& step : steps) {
     scratch.Write("WELL1.TXT", step.content);
     EXPECT_EQ(BackupNameFor(scratch.Program(), "WELL1.TXT"), step.backup) << step.content;
     EXPECT_EQ(KeepBackup(scratch.Program(), "WELL1.TXT"), step.backup) << step.content;
-    EXPECT_EQ(scratch.Read(step.backup), step.content);
+    EXPECT_EQ(scratch.Read(step.hostName), step.content);
   }
   EXPECT_EQ(scratch.Read("well1.bak"), "older backup");
   EXPECT_EQ(scratch.Names(),

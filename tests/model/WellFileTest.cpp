@@ -81,18 +81,16 @@ TEST(WellFile, FailuresSayWhereAndWhy) {
     std::string detail;
   } cases[] = {
       {"last record lacks items", "\"1/1990\",1,2,3,4\r\n\"2/1990\",5,6\r\n", 62,
-       "WELL7.TXT line 2: the last record has only 3 of its 5 items (date, pressure, gas, oil, "
-       "water)"},
+       "WELL7.TXT line 2: the record stops after 3 of its 5 items"},
       {"2002 records", GeneratedWell(2002), 9,
        "WELL7.TXT: more than 2001 records (a well holds at most 2001)"},
       {"a spreadsheet's header row", "Date,Pressure,Gas,Oil,Water\r\n" + std::string(SampleWell),
        13, "WELL7.TXT line 1, item 2: \"Pressure\" is not a number"},
       {"a sixth column", "\"1/1990\",1,2,3,4,31\r\n\"2/1990\",5,6,7,8,28\r\n", 13,
-       "WELL7.TXT line 1, item 6: more than five items on the line (date, pressure, gas, oil, "
-       "water)"},
+       "WELL7.TXT line 1, item 6: more than 5 items (date, pressure, gas, oil, water)"},
       {"a quote never closed", "\"1/1990,1,2,3,4\r\n\"2/1990\",5,6,7,8\r\n", 13,
-       "WELL7.TXT line 2, item 6: more than five items on the line (date, pressure, gas, oil, "
-       "water); the quote opened on line 1 closes only on this line"},
+       "WELL7.TXT line 2, item 6: more than 5 items (date, pressure, gas, oil, water); the quote "
+       "opened on line 1 closes only on this line"},
       {"a quote never closed at the end", std::string(SampleWell) + "\"3/1990,1,2,3,4\r\n", 62,
        "WELL7.TXT line 3: a quote that is never closed"},
       {"a reading too large", "\"1/1990\",1,1E40,3,4\r\n", 6,
