@@ -17,8 +17,8 @@ all=(well_file configuration number_reading typed_answer line_input whole_progra
 targets=("$@")
 ((${#targets[@]})) || targets=("${all[@]}")
 
-cmake -S "$repo" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DWELLRUN_FUZZ=ON -DBUILD_TESTING=OFF -DWELLRUN_BENCH=OFF >/dev/null
+# The "fuzz" preset of CMakePresets.json: clang, libFuzzer and the sanitizers.
+(cd "$repo" && cmake --preset fuzz >/dev/null)
 # Two runs started side by side build one after the other.
 flock "$build/.build-lock" cmake --build "$build" -j2 --target "${targets[@]/#/fuzz_}" >/dev/null
 

@@ -2,18 +2,14 @@
 # it into build/. Sourced by run.sh and test.sh with the repository as $repo.
 
 packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libisal-dev libgtest-dev libbenchmark-dev libsixel-dev tmux)
-# CI also builds with the sanitizers and fuzzes, which needs clang and its
-# runtime libraries (libFuzzer among them).
-if [ -n "${CI:-}" ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
-
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
+# Installs those of the given packages that are missing.
+install_missing() {
+  local missing=() package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
   echo "Installing: ${missing[*]}"
   if [ "$(id -u)" -eq 0 ]; then
     apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
@@ -23,6 +19,15 @@ if ((${#missing[@]})); then
     echo "Please install as root: apt-get install ${missing[*]}" >&2
     exit 1
   fi
+}
+
+install_missing "${packages[@]}"
+# CI also checks the format, builds with the sanitizers and fuzzes, which
+# needs clang-format, clang and the runtime libraries (libFuzzer among them)
+# of the clang that is installed, whatever its version.
+if [ -n "${CI:-}" ]; then
+  install_missing clang clang-format
+  install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 fi
 
 # Continuous integration treats every warning as an error.
