@@ -1,19 +1,25 @@
-// WELLRUN: picks the terminal frontend, runs the program on it and turns the
-// end of the run into the process's exit status, with the terminal restored
-// on every way out.
+// WELLRUN: without arguments, picks the terminal frontend, runs the
+// interactive program on it and turns the end of the run into the process's
+// exit status, with the terminal restored on every way out. With arguments,
+// runs a command-line job, which never starts the terminal frontend.
 #include <unistd.h>
 
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/Failure.h"
 #include "console/Console.h"
+#include "jobs/Jobs.h"
 #include "model/ProgramState.h"
 #include "shell/StartProgram.h"
 #include "terminal/TerminalFrontend.h"
 
-int main() {
+namespace {
+
+int RunInteractive() {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "wellrun: needs a terminal to run in\n");
     return 1;
@@ -41,4 +47,17 @@ int main() {
   // Ctrl+Break) leaves its last screen readable in the terminal.
   terminal->Close(!console.Text().ShowsNoText());
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc <= 1) return RunInteractive();
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  try {
+    return wellrun::RunJob(arguments, wellrun::JobStreams{});
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "wellrun: %s\n", error.what());
+    return wellrun::JobStatus::Failed;
+  }
 }

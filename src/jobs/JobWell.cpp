@@ -1,0 +1,49 @@
+#include "jobs/JobWell.h"
+
+#include <memory>
+#include <optional>
+
+#include "base/Ascii.h"
+#include "files/ShortFileName.h"
+#include "model/WellFile.h"
+
+namespace wellrun {
+
+namespace {
+
+std::string_view FileNameOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+constexpr std::size_t PickerBaseWidth = 8;
+
+}  // namespace
+
+std::string ShownWellName(std::string_view path) {
+  const std::string_view name = FileNameOf(path);
+  const std::optional<ShortName> shortName = SplitShortName(name);
+  if (!shortName || shortName->extension.empty()) return std::string(name);
+  std::string shown = UpperCase(shortName->base);
+  shown.resize(PickerBaseWidth, ' ');
+  return shown + "." + UpperCase(shortName->extension);
+}
+
+std::string WellBaseName(std::string_view path) {
+  const std::string_view name = FileNameOf(path);
+  const std::size_t dot = name.rfind('.');
+  return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
+}
+
+void LoadWellAt(ProgramState& state, const std::string& path) {
+  auto content = std::make_unique<WellFileContent>();
+  ReadWellFileAt(path, *content);
+  // The fresh table holds the file's rows and nothing after them.
+  state.WellTable = std::move(content->rows);
+  state.RecordCount = content->recordCount;
+  state.MaxReading = content->maxReading;
+  state.WorkingFileName = ShownWellName(path);
+  ShowWholeWell(state);
+}
+
+}  // namespace wellrun

@@ -1,0 +1,30 @@
+// A well file named on the command line taken into a program state the way
+// the well picker and loader take it, so that charts and listings of a job
+// show what the interactive program shows for the same file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/ProgramState.h"
+
+namespace wellrun {
+
+// The file name a chart title and a listing show for a well file, as the
+// well picker reads it back off its screen: the base name upper-cased and
+// padded with blanks to eight characters, a dot and the extension upper-cased
+// ("WELL1   .TXT" for wells/well1.txt). A name that is not an 8.3 name (the
+// picker never lists one) is shown as it is.
+std::string ShownWellName(std::string_view path);
+
+// The base name of the well file at path without its extension, as given
+// ("well1" for wells/well1.txt): the name of the chart made of it.
+std::string WellBaseName(std::string_view path);
+
+// Reads the well file at the host path into the state: its rows, record
+// count and largest reading, the shown name, the time window over the whole
+// well and all five curves shown. Failures of the read are thrown with their
+// detail; the state is changed only by a file read whole.
+void LoadWellAt(ProgramState& state, const std::string& path);
+
+}  // namespace wellrun

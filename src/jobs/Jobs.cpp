@@ -1,0 +1,132 @@
+#include "jobs/Jobs.h"
+
+#include <csignal>
+#include <string_view>
+
+#include "jobs/ChartJob.h"
+#include "jobs/ImportJob.h"
+#include "jobs/JobOptions.h"
+#include "jobs/ListJob.h"
+
+#ifndef WELLRUN_VERSION
+#define WELLRUN_VERSION "unknown"
+#endif
+
+namespace wellrun {
+
+namespace {
+
+template <typename Request, std::vector<JobOption> (*Options)(Request&)>
+std::string HelpOf() {
+  Request request;
+  return OptionsHelp(Options(request));
+}
+
+constexpr Job Jobs[] = {
+    {"chart", "[options] WELL.TXT...", "draw the chart of one well or many as PNG images",
+     "Draws the chart the interactive program draws for the same choices, pixel for\n"
+     "pixel the image it keeps as WELLRUN.PNG, without the dialogue. Many wells are\n"
+     "drawn at the same time, one per core; a bad well is reported and the others\n"
+     "are drawn.\n",
+     &HelpOf<ChartJobRequest, &ChartJobOptions>, &RunChartJob},
+    {"list", "[options] WELL.TXT", "write the listing of a well to standard output",
+     "Writes the listing of the well as the printer receives it (the P key of the\n"
+     "listing), or with --csv one row per reading for a spreadsheet.\n",
+     &HelpOf<ListJobRequest, &ListJobOptions>, &RunListJob},
+    {"import", "[options] IN.csv -o WELLS/NAME.TXT", "turn a spreadsheet export into a well file",
+     "Reads a spreadsheet export (delimited by commas, semicolons or tabs, with or\n"
+     "without a header row naming the columns; dates M/D/YYYY, YYYY-MM-DD, YYYY-MM or\n"
+     "M/YYYY) and writes the well file in the program's own format. Every row that\n"
+     "cannot be taken is reported with its line; nothing is written unless all rows\n"
+     "are good or --skip-bad is given. An existing well file is kept as a backup\n"
+     "(NAME.BAK) first.\n",
+     &HelpOf<ImportJobRequest, &ImportJobOptions>, &RunImportJob},
+};
+
+const Job* FindJob(std::string_view name) {
+  for (const Job& job : Jobs) {
+    if (name == job.name) return &job;
+  }
+  return nullptr;
+}
+
+int Usage(const JobStreams& streams, const std::string& problem) {
+  SayMessage(streams, problem + " (see: wellrun --help)");
+  return JobStatus::Usage;
+}
+
+}  // namespace
+
+std::span<const Job> JobTable() { return Jobs; }
+
+std::string ProgramHelp() {
+  std::string text =
+      "Usage: wellrun                      the interactive program, in a terminal\n"
+      "       wellrun JOB [options] ...    a job, without the dialogue\n"
+      "       wellrun help JOB             the options of a job\n"
+      "\n"
+      "Keeps the production history of oil and gas wells and charts it.\n"
+      "\n"
+      "Jobs:\n";
+  for (const Job& job : Jobs) {
+    std::string name = job.name;
+    name.resize(8, ' ');
+    text += "  " + name + job.summary + "\n";
+  }
+  text +=
+      "\n"
+      "Options:\n"
+      "  -h, --help    show this help and exit\n"
+      "  --version     show the version and exit\n"
+      "\n"
+      "A job writes its results to files or standard output and its messages to standard\n"
+      "error. Exit status: 0 done, 1 bad input or a failure, 2 wrong usage.\n";
+  return text;
+}
+
+std::string VersionText() { return std::string("wellrun ") + WELLRUN_VERSION + "\n"; }
+
+std::string JobHelp(const Job& job) {
+  return std::string("Usage: wellrun ") + job.name + " " + job.operands + "\n\n" + job.purpose +
+         "\n" + job.optionsHelp();
+}
+
+int RunJob(std::span<const std::string> arguments, const JobStreams& streams) {
+  // A write beyond the file-size limit is a failure of the write (61), not
+  // the end of the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+  if (arguments.empty()) return Usage(streams, "no job given");
+  const std::string& first = arguments.front();
+  if (first == "-h" || first == "--help") {
+    WriteText(streams.out, ProgramHelp());
+    return JobStatus::Done;
+  }
+  if (first == "--version") {
+    WriteText(streams.out, VersionText());
+    return JobStatus::Done;
+  }
+  if (first == "help") {
+    if (arguments.size() == 1) {
+      WriteText(streams.out, ProgramHelp());
+      return JobStatus::Done;
+    }
+    if (arguments.size() > 2) return Usage(streams, "help takes one job name");
+    const Job* job = FindJob(arguments[1]);
+    if (job == nullptr) return Usage(streams, "no job is called " + arguments[1]);
+    WriteText(streams.out, JobHelp(*job));
+    return JobStatus::Done;
+  }
+  const Job* job = FindJob(first);
+  if (job == nullptr) {
+    return Usage(streams,
+                 (first.starts_with("-") ? "unknown option " : "no job is called ") + first);
+  }
+  const std::span<const std::string> rest = arguments.subspan(1);
+  if (AsksForHelp(rest)) {
+    WriteText(streams.out, JobHelp(*job));
+    return JobStatus::Done;
+  }
+  return job->run(std::vector<std::string>(rest.begin(), rest.end()), streams);
+}
+
+}  // namespace wellrun

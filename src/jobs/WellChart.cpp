@@ -1,0 +1,114 @@
+#include "jobs/WellChart.h"
+
+#include <cmath>
+#include <memory>
+#include <new>
+#include <optional>
+
+#include "base/Failure.h"
+#include "charts/ChartImage.h"
+#include "charts/DrawLinearChart.h"
+#include "charts/DrawLogChart.h"
+#include "charts/ForecastRange.h"
+#include "charts/TimeWindow.h"
+#include "headless/HeadlessFrontend.h"
+#include "jobs/JobStreams.h"
+#include "jobs/JobWell.h"
+
+namespace wellrun {
+
+namespace {
+
+// The row a typed date picks, as the dialogue picks it; a date in no row
+// leaves the dialogue's window as it was, which a job reports instead, since
+// nobody would see the chart of the whole well come out in its place.
+float RowOfDate(const ProgramState& state, const std::string& date, const char* option) {
+  const std::optional<int> row = LastRowDated(state.WellTable, state.RecordCount, date);
+  if (!row) {
+    throw Failure{FailureCode::IllegalFunctionCall,
+                  std::string(option) + " " + date + ": no reading has this date"};
+  }
+  return static_cast<float>(*row);
+}
+
+}  // namespace
+
+std::vector<std::string> ApplyChartRequest(ProgramState& state, const ChartRequest& request) {
+  GraphSettings& graph = state.GraphSettings;
+  const ChartRequest& r = request;
+  graph.GraphStyle = r.kind == ChartKind::Linear ? "1" : "2";
+  graph.BackgroundColour = r.looks.BackgroundColour;
+  graph.LineStyle = r.looks.LineStyle;
+  graph.MonthlyDates = r.looks.MonthlyDates;
+  graph.MonthlyLines = r.looks.MonthlyLines;
+  graph.ShowPressure = r.looks.ShowPressure;
+  graph.ShowGas = r.looks.ShowGas;
+  graph.ShowOil = r.looks.ShowOil;
+  graph.ShowWater = r.looks.ShowWater;
+  graph.ShowGor = r.looks.ShowGor;
+  state.Configuration.CompanyName = r.company;
+  state.Configuration.GraphicsCard = static_cast<float>(r.adapter);
+
+  // Both dates are looked up before either end moves, as the dialogue does.
+  const float start = r.from ? RowOfDate(state, *r.from, "--from") : graph.PeriodStart;
+  const float end = r.to ? RowOfDate(state, *r.to, "--to") : graph.PeriodEnd;
+  graph.PeriodStart = start;
+  graph.PeriodEnd = end;
+
+  std::vector<std::string> notes;
+  if (!r.forecast) {
+    EndAxisAtPeriod(graph);
+    return notes;
+  }
+  const ForecastAxis axis = ExtendTimeAxis(state, *r.forecast);
+  if (axis.cut) {
+    notes.push_back("the forecast would reach row " +
+                    std::to_string(static_cast<long>(std::floor(axis.reached))) +
+                    "; the axis ends at row " + std::to_string(MaxRows));
+  }
+  return notes;
+}
+
+std::vector<std::string> PaintRequestedChart(Console& console, ProgramState& state,
+                                             const ChartRequest& request) {
+  std::vector<std::string> notes = ApplyChartRequest(state, request);
+  console.SetDateText(request.date);
+  if (request.kind == ChartKind::Linear) {
+    PaintLinearChart(console, state, request.adapter);
+  } else {
+    PaintLogChart(console, state, request.adapter);
+  }
+  for (const ChartOverlay& overlay : request.overlays) overlay(console, state, request);
+  return notes;
+}
+
+WellChartOutcome ChartWell(const ChartRequest& request, const std::string& wellPath,
+                           const std::string& imagePath) {
+  WellChartOutcome outcome;
+  try {
+    HeadlessFrontend frontend;
+    frontend.keepFrames = false;
+    Console console(frontend);
+    auto state = std::make_unique<ProgramState>();
+    LoadWellAt(*state, wellPath);
+    // The dialogue draws nothing for a well without readings.
+    if (state->RecordCount == 0) {
+      outcome.problem = "no readings to chart";
+      return outcome;
+    }
+    outcome.notes = PaintRequestedChart(console, *state, request);
+    if (const int failure = WriteChartImage(imagePath, console.Surface(), request.scale)) {
+      outcome.problem = imagePath + ": " + ChartImageFailureWords(failure) + " (failure " +
+                        std::to_string(failure) + ")";
+      return outcome;
+    }
+    outcome.written = true;
+  } catch (const Failure& failure) {
+    outcome.problem = FailureText(failure);
+  } catch (const std::bad_alloc&) {
+    outcome.problem = FailureText(Failure{FailureCode::OutOfMemory});
+  }
+  return outcome;
+}
+
+}  // namespace wellrun
