@@ -47,7 +47,10 @@ FileLock::FileLock(const HostFile& file, int flags) {
       throw Failure{FailureCode::PathFileAccessError,
                     file.Shown() + ": another copy of the program is saving to it; try again"};
     }
-    // The name may have been given to a new file while this copy waited.
+    // The file may have grown while this copy waited (another copy's rows):
+    // its status is taken again under the lock. And the name may have been
+    // given to a new file meanwhile, which is then locked instead.
+    if (::fstat(fd.Get(), &info_) != 0) ThrowHostError(errno, file);
     struct stat now {};
     if (::stat(file.path.c_str(), &now) == 0 && SameFile(now, info_)) {
       fd_ = std::move(fd);

@@ -14,6 +14,7 @@
 #include <ostream>
 #include <string>
 
+#include "support/PrivateMounts.h"
 #include "support/Scenario.h"
 #include "support/WellFixtures.h"
 
@@ -21,14 +22,6 @@ namespace wellrun::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Mounts live in a mount namespace of this test process alone, so that they
-// vanish with it whatever happens. Needs root (or the right to mount).
-bool InPrivateMountNamespace() {
-  static const bool entered = ::unshare(CLONE_NEWNS) == 0 &&
-                              ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-  return entered;
-}
 
 // The directory the program runs in (its WELLRUN.CNF and its well directory
 // WELLS below it), made a small full disk or read-only by a mount over it.

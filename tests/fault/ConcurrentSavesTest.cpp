@@ -1,0 +1,143 @@
+// Two copies of the program saving to the same well at the same moment (two
+// terminals, a shared network folder): every row of both ends up in the
+// file, and a copy never appends silently to a file another copy has since
+// put under the same name.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/Failure.h"
+#include "files/Backups.h"
+#include "files/HostFiles.h"
+#include "model/WellFile.h"
+#include "support/FailureCodeOf.h"
+#include "support/TempDir.h"
+#include "support/WellFixtures.h"
+
+namespace wellrun::testing {
+namespace {
+
+constexpr int RowsEach = 150;
+
+// One copy's loop: its rows, one append each, as fast as it can.
+int AppendRows(char copy) {
+  for (int row = 1; row <= RowsEach; ++row) {
+    const std::string record = "\"" + std::string(1, copy) + std::to_string(row) + "\",1,2,3,4\r\n";
+    try {
+      AppendRecords("", "WELL1.TXT", record);
+    } catch (const Failure&) {
+      return 1;
+    }
+  }
+  return 0;
+}
+
+TEST(ConcurrentSaves, TwoCopiesAppendingAtOnceLoseNoRow) {
+  const TempDir dir;
+  WriteFileBytes("WELL1.TXT", SampleWell);
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  pid_t copies[2];
+  for (int i = 0; i < 2; ++i) {
+    copies[i] = ::fork();
+    ASSERT_GE(copies[i], 0);
+    if (copies[i] == 0) {
+      char go = 0;
+      ::close(start[1]);
+      // Both copies start on the same signal.
+      ::_exit(::read(start[0], &go, 1) == 1 ? AppendRows(static_cast<char>('A' + i)) : 2);
+    }
+  }
+  ::close(start[0]);
+  ASSERT_EQ(::write(start[1], "gg", 2), 2);
+  ::close(start[1]);
+  for (const pid_t copy : copies) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy's append failed";
+  }
+
+  auto content = std::make_unique<WellFileContent>();
+  ReadWellFile("", "WELL1.TXT", *content);
+  ASSERT_EQ(content->recordCount, 2 + 2 * RowsEach);
+  std::map<std::string, int> seen;
+  for (int row = 3; row <= 2 + 2 * RowsEach; ++row) ++seen[content->rows[row].date];
+  for (const char copy : {'A', 'B'}) {
+    for (int row = 1; row <= RowsEach; ++row) {
+      EXPECT_EQ(seen[std::string(1, copy) + std::to_string(row)], 1) << copy << row;
+    }
+  }
+  EXPECT_EQ(content->rows[1].date, "1/01/1988") << "the old rows stay first";
+}
+
+// Copy A loaded the well; copy B then saved a new well of the same name. A's
+// rows must not land in B's well: the append is refused and B's file stays.
+TEST(ConcurrentSaves, NoAppendToANewWellSavedByAnotherCopy) {
+  const TempDir dir;
+  WriteFileBytes("WELL1.TXT", SampleWell);
+  auto loadedByA = std::make_unique<WellFileContent>();
+  ReadWellFile("", "WELL1.TXT", *loadedByA);
+
+  ReplaceKeepingBackup("", "WELL1.TXT", "\"1/01/1990\",1,2,3,4\r\n");  // copy B
+  try {
+    AppendRecords("", "WELL1.TXT", "\"3/1988\",2400,14000,270,30\r\n", loadedByA->identity);
+    ADD_FAILURE() << "appended to another well";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.code, 75);
+    EXPECT_EQ(failure.detail,
+              "WELL1.TXT: replaced on the disk since it was loaded (a new well of that name?); "
+              "the rows were not saved");
+  }
+  EXPECT_EQ(ReadFileBytes("WELL1.TXT"), "\"1/01/1990\",1,2,3,4\r\n");
+  EXPECT_EQ(ReadFileBytes("WELL1.BAK"), SampleWell);
+
+  // Appended in place, the file stays the one that was loaded.
+  auto loaded = std::make_unique<WellFileContent>();
+  ReadWellFile("", "WELL1.TXT", *loaded);
+  AppendRecords("", "WELL1.TXT", "\"2/1990\",5,6,7,8\r\n", loaded->identity);
+  AppendRecords("", "WELL1.TXT", "\"3/1990\",5,6,7,8\r\n", loaded->identity);
+  EXPECT_EQ(ReadFileBytes("WELL1.TXT"),
+            "\"1/01/1990\",1,2,3,4\r\n\"2/1990\",5,6,7,8\r\n\"3/1990\",5,6,7,8\r\n");
+}
+
+// A copy that cannot get the lock within a few seconds gives up with a
+// clear message and changes nothing.
+TEST(ConcurrentSaves, ALockHeldTooLongIsAClearFailure) {
+  const TempDir dir;
+  WriteFileBytes("WELL1.TXT", SampleWell);
+  int locked[2];
+  ASSERT_EQ(::pipe(locked), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const int fd = ::open("WELL1.TXT", O_RDONLY);
+    ::flock(fd, LOCK_EX);
+    [[maybe_unused]] const auto told = ::write(locked[1], "l", 1);
+    ::sleep(30);
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(locked[0], &byte, 1), 1);
+  const auto began = std::chrono::steady_clock::now();
+  try {
+    AppendRecords("", "WELL1.TXT", "\"3/1988\",2400,14000,270,30\r\n");
+    ADD_FAILURE() << "appended under another copy's lock";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.code, 75);
+    EXPECT_EQ(failure.detail, "WELL1.TXT: another copy of the program is saving to it; try again");
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_EQ(ReadFileBytes("WELL1.TXT"), SampleWell);
+}
+
+}  // namespace
+}  // namespace wellrun::testing

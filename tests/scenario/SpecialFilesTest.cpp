@@ -1,0 +1,79 @@
+// Special files under the program's names: a named pipe or a link to an
+// endless device as the configuration, a well, the name of a new well or the
+// printer. None may block the program or read for ever: each is refused
+// with its reason, and the program goes on. An alarm ends the test program
+// should any of them hang.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "support/KeyScript.h"
+#include "support/MenuStart.h"
+#include "support/RecoveryMessage.h"
+#include "support/Scenario.h"
+#include "support/WellFixtures.h"
+
+namespace wellrun::testing {
+namespace {
+
+struct SpecialCase {
+  const char* name;
+  std::function<void()> layDown;
+  KeyScript keys;
+  RecoveryMessage message;
+  std::string detail;
+};
+
+void Pipe(const char* name) { ASSERT_EQ(::mkfifo(name, 0644), 0); }
+
+TEST(SpecialFiles, AreRefusedWithoutWaiting) {
+  const SpecialCase cases[] = {
+      {"the configuration a named pipe",
+       [] { Pipe("WELLRUN.CNF"); },
+       {"[x]", "N", "[7]"},
+       RecoveryMessage::ConfigurationNotFound,
+       "WELLRUN.CNF: a named pipe, not a file of readings"},
+      {"the configuration a link to /dev/zero",
+       [] { std::filesystem::create_symlink("/dev/zero", "WELLRUN.CNF"); },
+       {"[x]", "N", "[7]"},
+       RecoveryMessage::ConfigurationNotFound,
+       "WELLRUN.CNF: a device, not a file of readings"},
+      {"a new well under a pipe's name",
+       [] {
+         SaveConfiguration();
+         Pipe("PIPE.TXT");
+       },
+       {"N", "[5]", "pipe", "[x7]"},
+       RecoveryMessage::Error,
+       "PIPE.TXT: a named pipe, not a file of readings"},
+      {"a printer that nobody reads",
+       [] {
+         SaveConfiguration();
+         WriteFileBytes("WELL1.TXT", SampleWell);
+         Pipe("WELLRUN.PRN");
+       },
+       {"N", "[1]", "<Enter>", "[2P]", "[x7]"},
+       RecoveryMessage::Error,
+       "WELLRUN.PRN: the printer is not ready (nothing reads from it)"},
+  };
+  ::alarm(60);
+  for (const SpecialCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scenario run;
+    c.layDown();
+    Queue(run.keys, c.keys);
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_TRUE(ShowedRecoveryMessage(run, c.message));
+    const Screen* shown = run.LastFrameWith(c.detail);
+    ASSERT_NE(shown, nullptr) << "no screen says: " << c.detail;
+    EXPECT_EQ(RowTrimmed(*shown, 11), c.detail);
+  }
+  ::alarm(0);
+}
+
+}  // namespace
+}  // namespace wellrun::testing
