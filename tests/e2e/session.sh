@@ -2,7 +2,7 @@
 # One whole WELLRUN session run by the real program in a real terminal (tmux):
 # configure, create a well, add daily and monthly readings, list and print,
 # draw a linear and a logarithmic chart over a time window with a forecast
-# range, and leave; then a second run ended by Ctrl+C. Checks what the
+# range, try a well file that cannot be read, and leave; then a second run ended by Ctrl+C. Checks what the
 # screen shows (text and colours), the files byte for byte, the exit status
 # and the terminal given back to the shell.
 #
@@ -282,6 +282,26 @@ done
 expect_png WELLRUN.PNG 640 480
 press x
 menu_shown
+
+# A spreadsheet export with a header row: the error on row 10 and, below it,
+# the reason; the loaded well stays.
+printf 'Date,Pressure,Gas,Oil,Water\n1/1990,2500,15000,300,20\n' >"$work/WELLS/BAD.TXT"
+press 1
+wait_for "Bytes free"
+listing=$(row 12)
+before=${listing%%BAD     .TXT*}
+((${#before} < ${#listing})) || fail "BAD.TXT is not listed: $listing"
+for ((step = 0; step < ${#before} / 18; step++)); do press Tab; done
+press Enter
+wait_for "* * * * ERROR * * * *"
+expect_row 10 "                        * * * * ERROR * * * *"
+expect_row 11 'BAD.TXT line 1, item 2: "Pressure" is not a number'
+colour_screen | sed -n 11p | grep -F $'\e[38;5;248mBAD.TXT' >/dev/null ||
+  fail "row 11 is not light grey: $(colour_screen | sed -n 11p | od -c | head -2)"
+press x
+menu_shown
+[[ $(row 4) == *"WELL1.TXT" ]] || fail "the loaded well changed: $(row 4)"
+rm "$work/WELLS/BAD.TXT"
 
 # Leaving: exit status 0, the shell's screen back, the terminal as it was.
 press 7
