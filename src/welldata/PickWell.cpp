@@ -15,6 +15,9 @@ constexpr int ColumnStep = 18;  // the width of one listing entry
 constexpr int FirstRow = 12;    // the first listing entry
 constexpr int BlockStart = 1;   // the block-shaped cursor
 constexpr int BlockEnd = 31;
+constexpr int LastColumn = 70;  // beyond it the cursor wraps to column 1 of the next row
+constexpr int LastRow = 24;     // beyond it (or above row 1) the cursor goes to row 1
+constexpr int NameCells = 8;    // the cells read back as the well's base name
 
 void DrawPicker(Console& console, const ProgramState& state) {
   console.Cls();
@@ -55,11 +58,11 @@ std::string PickWell(Console& console, const ProgramState& state) {
       col = 1;
       --row;
     }
-    if (col > 70) {
+    if (col > LastColumn) {
       col = 1;
       ++row;
     }
-    if (row < 1 || row > 24) row = 1;
+    if (row < 1 || row > LastRow) row = 1;
     console.Locate(row, col);
     console.SetCursor(true, BlockStart, BlockEnd);
     if (key == Keys::Enter) break;
@@ -67,7 +70,8 @@ std::string PickWell(Console& console, const ProgramState& state) {
 
   // The name is the eight cells under and after the cursor, whatever they hold.
   std::string name;
-  for (int i = 0; i < 8; ++i) name.push_back(static_cast<char>(console.CharAt(row, col + i)));
+  for (int i = 0; i < NameCells; ++i)
+    name.push_back(static_cast<char>(console.CharAt(row, col + i)));
   name += ".TXT";
 
   console.Locate(23, 10);
