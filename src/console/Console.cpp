@@ -185,14 +185,14 @@ void Console::Present() {
 }
 
 std::string Console::ReadKeyOrBreak(int timeoutMs) {
+  if (!typedAhead_.empty()) {
+    std::string key = std::move(typedAhead_.front());
+    typedAhead_.pop_front();
+    return key;
+  }
   Present();
   std::string key = frontend_.ReadKey(timeoutMs);
-  if (key == Keys::Break) {
-    // Ctrl+Break ends the program at once, with no recovery.
-    Print("*Break*");
-    Present();
-    throw ProgramEnd{BreakExitStatus};
-  }
+  if (key == Keys::Break) Break();
   return key;
 }
 
@@ -204,5 +204,18 @@ std::string Console::WaitKey() {
 }
 
 std::string Console::PollKey() { return ReadKeyOrBreak(PollWaitMs); }
+
+void Console::CheckBreak() {
+  std::string key = frontend_.ReadKey(0);
+  if (key == Keys::Break) Break();
+  if (!key.empty()) typedAhead_.push_back(std::move(key));
+}
+
+void Console::Break() {
+  // Ctrl+Break ends the program at once, with no recovery.
+  Print("*Break*");
+  Present();
+  throw ProgramEnd{BreakExitStatus};
+}
 
 }  // namespace wellrun

@@ -4,6 +4,7 @@
 // (The line printer is a Printout of its own.) A frontend shows it and hands it keys.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,6 +67,10 @@ class Console : private PrintDevice {
   // Returns at once: empty when no key waits. Waits a moment before saying
   // so, so that a polling loop does not spin.
   std::string PollKey();
+  // Looks, without waiting, whether Ctrl+Break was pressed while the program
+  // is busy (a printer that takes its time): if so the program ends at once
+  // as on any key read; any other key is kept for the next read.
+  void CheckBreak();
   // Whole-line input: the prompt, then the line as typed (no "? ").
   std::string LineInput(std::string_view prompt);
   // Item-form input: the prompt, "? " unless suppressed, then the answer
@@ -102,6 +107,7 @@ class Console : private PrintDevice {
   void NewLine() override;
 
   std::string ReadKeyOrBreak(int timeoutMs);
+  [[noreturn]] void Break();
   std::string EditLine();
   void Scroll();
 
@@ -117,6 +123,7 @@ class Console : private PrintDevice {
   std::uint64_t presentedText_ = ~0ULL;
   std::uint64_t presentedFrame_ = ~0ULL;
   std::optional<std::string> fixedDate_;
+  std::deque<std::string> typedAhead_;  // keys seen by CheckBreak, not yet read
 };
 
 }  // namespace wellrun

@@ -14,11 +14,13 @@ namespace wellrun {
 
 namespace {
 
+constexpr int WaitSliceMs = 100;
+
 // Writes all bytes to a printer opened without waiting: when it takes no
 // more for now (a pipe whose reader is busy), waits for it, up to the
 // printer's timeout. The errno of a write that cannot go on, ETIMEDOUT when
 // the printer took nothing in time, 0 when everything was written.
-int WriteToPrinter(int fd, std::string_view bytes) {
+int WriteToPrinter(int fd, std::string_view bytes, const std::function<void()>& whileWaiting) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written > 0) {
@@ -28,10 +30,16 @@ int WriteToPrinter(int fd, std::string_view bytes) {
     if (written == 0) return ENOSPC;
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return errno;
-    pollfd ready{fd, POLLOUT, 0};
-    const int waited = ::poll(&ready, 1, Printout::PrinterTimeoutMs);
+    // Waits a tenth of a second at a time, so a break is seen at once.
+    int waited = 0;
+    for (int slept = 0; waited == 0 && slept < Printout::PrinterTimeoutMs; slept += WaitSliceMs) {
+      if (whileWaiting) whileWaiting();
+      pollfd ready{fd, POLLOUT, 0};
+      waited = ::poll(&ready, 1, WaitSliceMs);
+      if (waited < 0 && errno == EINTR) waited = 0;
+    }
     if (waited == 0) return ETIMEDOUT;
-    if (waited < 0 && errno != EINTR) return errno;
+    if (waited < 0) return errno;
   }
   return 0;
 }
@@ -72,7 +80,7 @@ void Printout::PutChar(std::uint8_t ch) {
 
 void Printout::NewLine() {
   line_ += "\r\n";
-  if (const int error = WriteToPrinter(fd_, line_)) {
+  if (const int error = WriteToPrinter(fd_, line_, whileWaiting_)) {
     if (error == ENOSPC) throw Failure{FailureCode::OutOfPaper, name_ + ": the disk is full"};
     if (error == ETIMEDOUT) {
       throw Failure{FailureCode::DeviceTimeout,

@@ -5,6 +5,7 @@
 // descriptor, such as standard output.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ class Printout : private PrintDevice {
     int fd;
   };
   explicit Printout(ToDescriptor descriptor);
+  // While the printer takes its time, this is called every tenth of a second
+  // (the console's CheckBreak, so that Ctrl+Break always works).
+  void WhileWaiting(std::function<void()> check) { whileWaiting_ = std::move(check); }
   ~Printout() override;
   Printout(const Printout&) = delete;
   Printout& operator=(const Printout&) = delete;
@@ -55,6 +59,7 @@ class Printout : private PrintDevice {
   int fd_ = -1;
   bool owned_ = false;
   std::string line_;
+  std::function<void()> whileWaiting_;
 };
 
 }  // namespace wellrun

@@ -141,6 +141,7 @@ void ListWell(Console& console, const ProgramState& state) {
   const std::string key = console.WaitKey();
   if (key == "P" || key == "p") {
     Printout printer;
+    printer.WhileWaiting([&console] { console.CheckBreak(); });
     PrintListing(printer, state, date);
   }
   console.ViewPrintReset();

@@ -3,13 +3,16 @@
 // printer. None may block the program or read for ever: each is refused
 // with its reason, and the program goes on. An alarm ends the test program
 // should any of them hang.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "support/KeyScript.h"
 #include "support/MenuStart.h"
@@ -73,6 +76,27 @@ TEST(SpecialFiles, AreRefusedWithoutWaiting) {
     EXPECT_EQ(RowTrimmed(*shown, 11), c.detail);
   }
   ::alarm(0);
+}
+
+// A printer that opens but takes nothing more (a spooler that hangs): the
+// program waits for it, but Ctrl+Break ends the run at once as anywhere.
+TEST(SpecialFiles, CtrlBreakWorksWhileThePrinterWaits) {
+  Scenario run;
+  SaveConfiguration();
+  WriteFileBytes("WELL1.TXT", GeneratedWell(2001));  // a listing larger than a pipe holds
+  Pipe("WELLRUN.PRN");
+  std::thread reader([] {
+    const int fd = ::open("WELLRUN.PRN", O_RDONLY);  // opened, never read
+    ::sleep(1);
+    ::close(fd);
+  });
+  ::usleep(100000);  // the reader is there before the printout opens the pipe
+  Queue(run.keys, {"N", "[1]", "<Enter>", "[2P]", "<Break>"});
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_EQ(run.Run(), 130);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(900));
+  EXPECT_NE(run.LastFrameWith("*Break*"), nullptr);
+  reader.join();
 }
 
 }  // namespace
