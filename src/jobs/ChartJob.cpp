@@ -10,6 +10,7 @@
 #include "base/Failure.h"
 #include "console/Console.h"
 #include "headless/HeadlessFrontend.h"
+#include "jobs/FittedCurve.h"
 #include "jobs/JobWell.h"
 #include "jobs/OptionValues.h"
 #include "jobs/ParallelTasks.h"
@@ -174,6 +175,9 @@ std::vector<JobOption> ChartJobOptions(ChartJobRequest& job) {
          chart.forecast = static_cast<float>(*percentage);
          return {};
        }},
+      {"--fit", "", "STREAM",
+       "draw the decline fitted to gas, oil or water over the window, dashed (repeatable)", "",
+       [&chart](std::string_view value) { return TakeFittedCurve(chart, value); }},
       {"--date", "", "MM-DD-YYYY", "the date in the legend of an EGA or VGA chart", "today",
        [&job](std::string_view value) -> std::string {
          if (!IsDateText(value)) return "expected a date MM-DD-YYYY";

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "jobs/ChartJob.h"
+#include "jobs/FitJob.h"
 #include "jobs/ImportJob.h"
 #include "jobs/JobOptions.h"
 #include "jobs/ListJob.h"
@@ -41,6 +42,15 @@ constexpr Job Jobs[] = {
      "are good or --skip-bad is given. An existing well file is kept as a backup\n"
      "(NAME.BAK) first.\n",
      &HelpOf<ImportJobRequest, &ImportJobOptions>, &RunImportJob},
+    {"fit", "[options] WELL.TXT...", "fit a decline curve to a well and forecast it",
+     "Fits an Arps decline (exponential, hyperbolic or harmonic, with a terminal\n"
+     "decline) to one stream of the well by least squares on the logarithm of the\n"
+     "rate, and forecasts it: qi, Di and b, the fit's quality, cumulative to date,\n"
+     "remaining, EUR and the time to the economic limit. Rows with zero production\n"
+     "are left out and counted. A well that cannot be fitted (fewer than 3 good\n"
+     "rows, no decline) is refused with the reason; a fit on a bound or missing the\n"
+     "history is flagged. Many wells are fitted at the same time with --csv or --json.\n",
+     &HelpOf<FitJobRequest, &FitJobOptions>, &RunFitJob},
 };
 
 const Job* FindJob(std::string_view name) {

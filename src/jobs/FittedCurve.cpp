@@ -1,0 +1,105 @@
+#include "jobs/FittedCurve.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "base/Rounding.h"
+#include "charts/ChartLayouts.h"
+#include "decline/DeclineAnalysis.h"
+#include "decline/ProductionPeriod.h"
+#include "graphics/PixelMapping.h"
+#include "jobs/OptionValues.h"
+
+namespace wellrun {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> StreamWords = {"gas", "oil", "water"};
+// Dashes of eight pixels with gaps of eight, running on along the curve.
+constexpr std::uint16_t FittedCurveMask = 0xFF00;
+
+int StreamColour(const CurveColours& colours, Stream stream) {
+  switch (stream) {
+    case Stream::Gas: return colours.gas;
+    case Stream::Oil: return colours.oil;
+    case Stream::Water: return colours.water;
+  }
+  return colours.gas;
+}
+
+// The mask turned so that its first pixel takes bit `phase` of the pattern.
+std::uint16_t MaskFromPhase(std::uint16_t mask, int phase) {
+  return static_cast<std::uint16_t>((mask << phase) | (mask >> ((16 - phase) & 15)));
+}
+
+}  // namespace
+
+void DrawFittedCurve(Console& console, const ProgramState& state, const ChartRequest& request,
+                     Stream stream) {
+  const GraphSettings& graph = state.GraphSettings;
+  DeclineOptions options;
+  options.stream = stream;
+  options.firstRow = ToWhole(graph.PeriodStart);
+  options.lastRow = ToWhole(graph.PeriodEnd);
+  const DeclineAnalysis analysis = AnalyseDecline(state.WellTable, state.RecordCount, options);
+  RequireFitted(analysis);
+  const ArpsCurve& curve = analysis.fit.curve;
+  const bool linear = request.kind == ChartKind::Linear;
+  const int colour = StreamColour(linear ? LinearChartLayoutFor(request.adapter).curves
+                                         : LogChartLayoutFor(request.adapter).curves,
+                                  stream);
+  const Graphics& surface = console.Surface();
+  if (!surface.Viewport() || !surface.Window()) return;
+  const PixelMapping pixels(*surface.Viewport(), *surface.Window());
+
+  // Segments from row to row; a row without a readable date, or before the
+  // fit's start, breaks the curve. The dash pattern runs on across segments.
+  struct Point {
+    float x, y;
+  };
+  std::optional<Point> previous;
+  int phase = 0;
+  const int lastRow = ToWhole(graph.AxisEnd);
+  for (int row = options.firstRow; row <= lastRow; ++row) {
+    const std::optional<ProductionPeriod> period = ReadProductionPeriod(state.WellTable[row].date);
+    const double start =
+        period ? static_cast<double>(period->firstDay - analysis.history.originDay) / DaysPerYear
+               : -1;
+    if (!period || start < 0) {
+      previous.reset();
+      continue;
+    }
+    const double volume =
+        curve.Cumulative(start + period->days / DaysPerYear) - curve.Cumulative(start);
+    const double reading =
+        options.readings == ReadingKind::Volumes ? volume : volume / period->days;
+    const Point point{static_cast<float>(row),
+                      static_cast<float>(linear ? reading : std::log(reading))};
+    if (previous) {
+      console.Line(previous->x, previous->y, point.x, point.y, colour,
+                   MaskFromPhase(FittedCurveMask, phase));
+      const double across =
+          std::abs(std::nearbyint(pixels.X(point.x)) - std::nearbyint(pixels.X(previous->x)));
+      const double down =
+          std::abs(std::nearbyint(pixels.Y(point.y)) - std::nearbyint(pixels.Y(previous->y)));
+      if (std::isfinite(across) && std::isfinite(down)) {
+        phase = static_cast<int>(std::fmod(phase + std::max(across, down), 16.0));
+      }
+    }
+    previous = point;
+  }
+}
+
+std::string TakeFittedCurve(ChartRequest& chart, std::string_view value) {
+  const std::optional<std::size_t> word = OneOf(value, StreamWords);
+  if (!word) return "expected one of " + Choices(StreamWords);
+  const auto stream = static_cast<Stream>(*word);
+  chart.overlays.push_back(
+      [stream](Console& console, const ProgramState& state, const ChartRequest& request) {
+        DrawFittedCurve(console, state, request, stream);
+      });
+  return {};
+}
+
+}  // namespace wellrun
