@@ -1,26 +1,36 @@
 #!/usr/bin/env bash
-# How fast WELLRUN draws a chart against the tools an engineer would pick
+# How fast WELLRUN draws charts against the tools an engineer would pick
 # instead: the semi-logarithmic chart (readings from 1 to 100,000, five
-# curves) of the same 2001-row well, drawn to a 640 x 480 PNG by WELLRUN
-# (bench/chart_driver.cpp), by gnuplot and by matplotlib. Each whole process
-# run is timed, start-up included, the three interleaved run by run; the
-# medians and their ratios are the last lines printed.
+# curves) of 2001-row wells, drawn to 640 x 480 PNG files by `wellrun chart`,
+# by gnuplot and by matplotlib.
 #
-# Usage: bench/compare.sh [runs]      (default 7 runs of each)
-# Environment: BUILD_DIR (default build/), OUT_DIR (where the well file and
-# the three images are kept; default a new temporary directory).
-# Installs gnuplot-nox and python3-matplotlib with apt-get when missing.
+#   single chart  one well, one whole process each (start-up included), the
+#                 three interleaved run by run; medians, ratios, and the
+#                 instructions each process runs (callgrind), which do not
+#                 carry the fixed cost of starting a process on this machine
+#   batch         200 wells in one process each: `wellrun chart --out-dir`
+#                 on every core, a gnuplot loop over the files, a matplotlib
+#                 loop over the files; wall time per chart and ratios
+#
+# Usage: bench/compare.sh [runs]      (default 7 runs of each single chart, 3 of each batch)
+# Environment: BUILD_DIR (default build/), OUT_DIR (where the wells and the
+# images are kept; default a new temporary directory), BATCH (wells in the
+# batch, default 200), CALLGRIND=0 to leave out the instruction counts.
+# Installs gnuplot-nox and python3-matplotlib (and valgrind) with apt-get
+# when missing.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-7}
+batch_runs=3
+batch=${BATCH:-200}
 build=${BUILD_DIR:-$repo/build}
 out=${OUT_DIR:-$(mktemp -d "${TMPDIR:-/tmp}/wellrun-compare.XXXXXX")}
 mkdir -p "$out"
 
 # The peers, from Debian's packages.
 missing=()
-for package in gnuplot-nox python3-matplotlib; do
+for package in gnuplot-nox python3-matplotlib valgrind; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
     missing+=("$package")
 done
@@ -35,34 +45,43 @@ fi
 gnuplot=/usr/bin/gnuplot
 python=/usr/bin/python3  # Debian's, where python3-matplotlib is installed
 
-# WELLRUN's driver, built in the build directory.
+# WELLRUN, built in the build directory.
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" --target wellrun_chart_driver -j2 >/dev/null
-driver="$build/wellrun_chart_driver"
+cmake --build "$build" --target wellrun -j2 >/dev/null
+wellrun="$build/wellrun"
 
-# The well: 2001 daily readings from 1/01/1990 on (the dates the program
-# writes, month/dd/yyyy), pressure, gas and oil declining, water rising.
+# A well: 2001 daily readings from 1/01/1990 on (the dates the program
+# writes, month/dd/yyyy), pressure, gas and oil declining, water rising; the
+# seed varies the decline from well to well.
+make_well() {
+  awk -v seed="$1" 'BEGIN {
+    split("31 28 31 30 31 30 31 31 30 31 30 31", days, " ")
+    month = 1; day = 1; year = 1990
+    k = 1 + (seed % 17) / 40
+    for (t = 1; t <= 2001; t++) {
+      pressure = 2500 * exp(-0.0005 * k * t)
+      gas = 15000 * exp(-0.001 * k * t) * (1 + 0.1 * sin(t / 9))
+      oil = 300 * exp(-0.0015 * k * t)
+      water = 20 + 0.2 * t
+      printf "\"%d/%02d/%d\",%.0f,%.0f,%.1f,%.1f\r\n", month, day, year, pressure, gas, oil, water
+      length_ = days[month] + (month == 2 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0))
+      if (++day > length_) { day = 1; if (++month > 12) { month = 1; year++ } }
+    }
+  }'
+}
 well="$out/LONGWELL.TXT"
-awk 'BEGIN {
-  split("31 28 31 30 31 30 31 31 30 31 30 31", days, " ")
-  month = 1; day = 1; year = 1990
-  for (t = 1; t <= 2001; t++) {
-    pressure = 2500 * exp(-0.0005 * t)
-    gas = 15000 * exp(-0.001 * t) * (1 + 0.1 * sin(t / 9))
-    oil = 300 * exp(-0.0015 * t)
-    water = 20 + 0.2 * t
-    printf "\"%d/%02d/%d\",%.0f,%.0f,%.1f,%.1f\r\n", month, day, year, pressure, gas, oil, water
-    length_ = days[month] + (month == 2 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0))
-    if (++day > length_) { day = 1; if (++month > 12) { month = 1; year++ } }
-  }
-}' >"$well"
+make_well 0 >"$well"
+mkdir -p "$out/wells" "$out/wellrun" "$out/gnuplot" "$out/matplotlib"
+for ((i = 1; i <= batch; i++)); do
+  make_well "$i" >"$(printf '%s/wells/W%04d.TXT' "$out" "$i")"
+done
 
-# gnuplot: the same chart, rows on the x axis labelled by their dates.
+# gnuplot: the same chart, rows on the x axis labelled by their dates; the
+# batch is one gnuplot process looping over the files.
 cat >"$out/chart.gp" <<'GNUPLOT'
 set terminal pngcairo size 640,480
-set output ARG2
 set datafile separator ","
 set xdata time
 set timefmt "%m/%d/%Y"
@@ -71,18 +90,23 @@ set logscale y
 set yrange [1:100000]
 set grid
 set key below horizontal
-set title "BENCHMARK PETROLEUM          FILE: LONGWELL.TXT"
 gor(gas, oil) = (gas > 0 && oil > 0) ? gas / oil : 1/0
-plot ARG1 using 1:2 with lines title "Pressure", \
-     ''   using 1:3 with lines title "Gas", \
-     ''   using 1:4 with lines title "Oil", \
-     ''   using 1:5 with lines title "Water", \
-     ''   using 1:(gor($3, $4)) with lines title "GOR"
+chart(well, image) = sprintf("set output '%s'; set title 'BENCHMARK PETROLEUM          FILE: %s'; plot '%s' using 1:2 with lines title 'Pressure', '' using 1:3 with lines title 'Gas', '' using 1:4 with lines title 'Oil', '' using 1:5 with lines title 'Water', '' using 1:(gor($3, $4)) with lines title 'GOR'", image, well, well)
+if (ARGC == 2) {
+  eval chart(ARG1, ARG2)
+} else {  # a third argument: ARG1 is a directory of wells, ARG2 one for the images
+  do for [well in system("ls ".ARG1."/*.TXT")] {
+    eval chart(well, ARG2."/".system("basename ".well." .TXT").".png")
+  }
+}
 GNUPLOT
 
-# matplotlib: the same chart with the Agg backend.
+# matplotlib: the same chart with the Agg backend; the batch is one Python
+# process looping over the files.
 cat >"$out/chart.py" <<'PYTHON'
 import csv
+import glob
+import os
 import sys
 from datetime import datetime
 
@@ -90,70 +114,108 @@ import matplotlib
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt
 
-dates, pressure, gas, oil, water, gor = [], [], [], [], [], []
-with open(sys.argv[1], newline="") as well:
-    for row in csv.reader(well):
-        dates.append(datetime.strptime(row[0], "%m/%d/%Y"))
-        p, g, o, w = (float(v) for v in row[1:5])
-        pressure.append(p); gas.append(g); oil.append(o); water.append(w)
-        gor.append(g / o if g > 0 and o > 0 else float("nan"))
 
-fig, ax = plt.subplots(figsize=(6.4, 4.8), dpi=100)
-for values, label in ((pressure, "Pressure"), (gas, "Gas"), (oil, "Oil"),
-                      (water, "Water"), (gor, "GOR")):
-    ax.plot(dates, values, label=label, linewidth=1)
-ax.set_yscale("log")
-ax.set_ylim(1, 100000)
-ax.grid(True, which="major")
-ax.set_title("BENCHMARK PETROLEUM          FILE: LONGWELL.TXT")
-ax.legend(loc="lower center", ncol=5, fontsize="small")
-fig.savefig(sys.argv[2], dpi=100)
+def chart(path, image):
+    dates, pressure, gas, oil, water, gor = [], [], [], [], [], []
+    with open(path, newline="") as well:
+        for row in csv.reader(well):
+            dates.append(datetime.strptime(row[0], "%m/%d/%Y"))
+            p, g, o, w = (float(v) for v in row[1:5])
+            pressure.append(p); gas.append(g); oil.append(o); water.append(w)
+            gor.append(g / o if g > 0 and o > 0 else float("nan"))
+    fig, ax = plt.subplots(figsize=(6.4, 4.8), dpi=100)
+    for values, label in ((pressure, "Pressure"), (gas, "Gas"), (oil, "Oil"),
+                          (water, "Water"), (gor, "GOR")):
+        ax.plot(dates, values, label=label, linewidth=1)
+    ax.set_yscale("log")
+    ax.set_ylim(1, 100000)
+    ax.grid(True, which="major")
+    ax.set_title("BENCHMARK PETROLEUM          FILE: " + os.path.basename(path))
+    ax.legend(loc="lower center", ncol=5, fontsize="small")
+    fig.savefig(image, dpi=100)
+    plt.close(fig)
+
+
+if os.path.isdir(sys.argv[1]):
+    for path in sorted(glob.glob(os.path.join(sys.argv[1], "*.TXT"))):
+        name = os.path.splitext(os.path.basename(path))[0]
+        chart(path, os.path.join(sys.argv[2], name + ".png"))
+else:
+    chart(sys.argv[1], sys.argv[2])
 PYTHON
 
-run_wellrun() { "$driver" "$well" "$out/wellrun.png"; }
+chart_options=(--adapter vga --company "BENCHMARK PETROLEUM" --date 01-01-2026)
+run_wellrun() { "$wellrun" chart "${chart_options[@]}" -o "$out/wellrun.png" "$well"; }
 run_gnuplot() { "$gnuplot" -c "$out/chart.gp" "$well" "$out/gnuplot.png"; }
 run_matplotlib() { "$python" "$out/chart.py" "$well" "$out/matplotlib.png"; }
+batch_wellrun() { "$wellrun" chart "${chart_options[@]}" --out-dir "$out/wellrun" "$out"/wells/*.TXT; }
+batch_gnuplot() { "$gnuplot" -c "$out/chart.gp" "$out/wells" "$out/gnuplot" batch; }
+batch_matplotlib() { "$python" "$out/chart.py" "$out/wells" "$out/matplotlib"; }
 
 # Wall time of one whole run in milliseconds.
 time_ms() {
   local start=$EPOCHREALTIME
-  "$@" >/dev/null
+  "$@" >/dev/null 2>&1
   local end=$EPOCHREALTIME
   awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f", (e - s) * 1000 }'
 }
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
-  printf "%.2f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-# One round first, not counted: files into the page cache, fonts found.
-run_wellrun >/dev/null
-run_gnuplot >/dev/null
-run_matplotlib >/dev/null
+  printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 tools=(wellrun gnuplot matplotlib)
+
+# One round first, not counted: files into the page cache, fonts found.
+for tool in "${tools[@]}"; do "run_$tool" >/dev/null 2>&1; done
+
+echo "== single chart: $well (2001 rows), images in $out"
 declare -A times
 for ((i = 1; i <= runs; i++)); do
   for tool in "${tools[@]}"; do
     times[$tool]+="$(time_ms "run_$tool") "
   done
 done
-
-echo "well: $well (2001 rows); images in $out"
+declare -A single
 for tool in "${tools[@]}"; do
   printf '%-10s runs (ms): %s\n' "$tool" "${times[$tool]}"
+  # shellcheck disable=SC2086
+  single[$tool]=$(median ${times[$tool]})
 done
 for tool in "${tools[@]}"; do
   header=$(od -A n -t x1 -N 24 "$out/$tool.png" | tr -d ' \n')
   echo "$tool.png: $((16#${header:32:8})) x $((16#${header:40:8})) pixels"
 done
-# shellcheck disable=SC2086
-w=$(median ${times[wellrun]})
-# shellcheck disable=SC2086
-g=$(median ${times[gnuplot]})
-# shellcheck disable=SC2086
-m=$(median ${times[matplotlib]})
-echo "wellrun median $w ms"
-echo "gnuplot median $g ms"
-echo "matplotlib median $m ms"
-awk -v w="$w" -v g="$g" 'BEGIN { printf "gnuplot / wellrun %.1fx\n", g / w }'
-awk -v w="$w" -v m="$m" 'BEGIN { printf "matplotlib / wellrun %.0fx\n", m / w }'
+for tool in "${tools[@]}"; do echo "$tool median ${single[$tool]} ms"; done
+awk -v w="${single[wellrun]}" -v g="${single[gnuplot]}" -v m="${single[matplotlib]}" 'BEGIN {
+  printf "single chart, wall: gnuplot / wellrun %.1fx, matplotlib / wellrun %.0fx\n", g / w, m / w }'
+
+if [ "${CALLGRIND:-1}" != 0 ]; then
+  instructions() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+      awk '/Collected/ { print $4 }'
+  }
+  wi=$(instructions "$wellrun" chart "${chart_options[@]}" -o "$out/wellrun.png" "$well")
+  gi=$(instructions "$gnuplot" -c "$out/chart.gp" "$well" "$out/gnuplot.png")
+  awk -v w="$wi" -v g="$gi" 'BEGIN {
+    printf "single chart, instructions: wellrun %.1f M, gnuplot %.1f M: gnuplot / wellrun %.1fx\n",
+      w / 1e6, g / 1e6, g / w }'
+fi
+
+echo "== batch: $batch wells in one process each ($(nproc) cores)"
+declare -A batch_times
+for tool in "${tools[@]}"; do "batch_$tool" >/dev/null 2>&1; done  # not counted
+for ((i = 1; i <= batch_runs; i++)); do
+  for tool in "${tools[@]}"; do
+    batch_times[$tool]+="$(time_ms "batch_$tool") "
+  done
+done
+declare -A per_chart
+for tool in "${tools[@]}"; do
+  count=$(find "$out/$tool" -name '*.png' | wc -l)
+  ((count == batch)) || { echo "$tool wrote $count of $batch charts" >&2; exit 1; }
+  # shellcheck disable=SC2086
+  per_chart[$tool]=$(awk -v t="$(median ${batch_times[$tool]})" -v n="$batch" 'BEGIN { printf "%.3f", t / n }')
+  printf '%-10s runs (ms): %s; per chart %s ms\n' "$tool" "${batch_times[$tool]}" "${per_chart[$tool]}"
+done
+awk -v w="${per_chart[wellrun]}" -v g="${per_chart[gnuplot]}" -v m="${per_chart[matplotlib]}" 'BEGIN {
+  printf "batch, wall per chart: gnuplot / wellrun %.1fx, matplotlib / wellrun %.0fx\n", g / w, m / w }'

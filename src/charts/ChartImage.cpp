@@ -4,24 +4,50 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <new>
 #include <string_view>
 
 #include "base/Failure.h"
 #include "files/HostErrors.h"
 #include "files/HostFiles.h"
+#include "files/TemporaryFile.h"
+#include "files/WriteAll.h"
 #include "graphics/PngEncoder.h"
 
 namespace wellrun {
 
-int WriteChartImage(const std::string& hostPath, const Graphics& graphics, int scale) {
+namespace {
+
+// The bytes written beside the path and renamed over it, without flushing
+// them first. The errno of a failure (no temporary file left), 0 when done.
+int WriteUnflushed(const std::string& hostPath, std::string_view bytes) {
+  const std::size_t slash = hostPath.rfind('/');
+  TemporaryFile temporary;
+  if (const int error = temporary.Create(
+          slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1))) {
+    return error;
+  }
+  if (const int error = WriteAll(temporary.Fd(), bytes.data(), bytes.size())) return error;
+  if (const int error = temporary.Close()) return error;
+  if (::rename(temporary.Path().c_str(), hostPath.c_str()) != 0) return errno;
+  temporary.Placed();
+  return 0;
+}
+
+}  // namespace
+
+int WriteChartImage(const std::string& hostPath, const Graphics& graphics,
+                    const ImageWriting& writing) {
   try {
     std::vector<std::uint8_t> enlarged;
-    if (scale != 1) enlarged = EncodePng(graphics, scale);
-    const std::vector<std::uint8_t>& png = scale == 1 ? PngOf(graphics) : enlarged;
+    if (writing.scale != 1) enlarged = EncodePng(graphics, writing.scale);
+    const std::vector<std::uint8_t>& png = writing.scale == 1 ? PngOf(graphics) : enlarged;
     if (png.empty()) return FailureCode::IllegalFunctionCall;
-    return ReplaceFileAtHostPath(
-        hostPath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    if (writing.flushed) return ReplaceFileAtHostPath(hostPath, bytes);
+    const int error = WriteUnflushed(hostPath, bytes);
+    return error == 0 ? 0 : FailureForHostError(error, false);
   } catch (const std::bad_alloc&) {
     return FailureCode::OutOfMemory;
   } catch (const Failure& failure) {

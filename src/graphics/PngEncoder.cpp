@@ -6,6 +6,7 @@
 #include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string_view>
 
@@ -121,12 +122,32 @@ class ImageRows {
   std::vector<std::uint8_t> wide_;  // one enlarged source row of colour numbers
 };
 
+// A buffer of bytes that are written before they are read, so it is never
+// filled with zeros first; it only grows.
+class ScratchBuffer {
+ public:
+  std::uint8_t* Reserve(std::size_t size) {
+    if (size > size_) {
+      bytes_.reset(new std::uint8_t[size]);
+      size_ = size;
+    }
+    return bytes_.get();
+  }
+  std::uint8_t* Data() const { return bytes_.get(); }
+  std::size_t Size() const { return size_; }
+
+ private:
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t size_ = 0;
+};
+
 // The buffers of the compressor, kept per thread between pictures: a chart
 // job draws many charts on each of its threads.
 struct Compressor {
   isal_zstream stream{};
-  std::vector<std::uint8_t> levelBuffer = std::vector<std::uint8_t>(ISAL_DEF_LVL1_DEFAULT);
-  std::vector<std::uint8_t> rows;
+  ScratchBuffer level;   // ISA-L's working memory for level 1
+  ScratchBuffer rows;    // a block of filtered rows
+  ScratchBuffer output;  // the compressed data
 };
 
 // Compresses the filtered rows into a zlib stream appended to out: ISA-L's
@@ -136,43 +157,49 @@ bool CompressRows(ImageRows& image, int sourceRows, int scale, std::vector<std::
   isal_zstream& stream = compressor.stream;
   isal_deflate_init(&stream);
   stream.level = 1;
-  stream.level_buf = compressor.levelBuffer.data();
-  stream.level_buf_size = static_cast<std::uint32_t>(compressor.levelBuffer.size());
+  stream.level_buf = compressor.level.Reserve(ISAL_DEF_LVL1_DEFAULT);
+  stream.level_buf_size = ISAL_DEF_LVL1_DEFAULT;
   stream.gzip_flag = IGZIP_ZLIB;
 
   // Source rows are handed over in blocks of about 64 KiB of filtered data.
   const std::size_t perSourceRow = image.RowBytes() * static_cast<std::size_t>(scale);
   const int block = static_cast<int>(std::max<std::size_t>(1, (64 * 1024) / perSourceRow));
-  compressor.rows.resize(perSourceRow * static_cast<std::size_t>(block));
+  std::uint8_t* rows = compressor.rows.Reserve(perSourceRow * static_cast<std::size_t>(block));
+  // Room for a picture that compresses well; more is given when it does not.
+  std::size_t used = 0;
+  compressor.output.Reserve(64 * 1024);
 
   for (int y = 0; y < sourceRows;) {
     const int count = std::min(block, sourceRows - y);
     for (int i = 0; i < count; ++i) {
-      image.Write(y + i, compressor.rows.data() + static_cast<std::size_t>(i) * perSourceRow);
+      image.Write(y + i, rows + static_cast<std::size_t>(i) * perSourceRow);
     }
     y += count;
-    stream.next_in = compressor.rows.data();
+    stream.next_in = rows;
     stream.avail_in = static_cast<std::uint32_t>(perSourceRow * static_cast<std::size_t>(count));
     stream.end_of_stream = y == sourceRows ? 1 : 0;
     // Deflate until the block is taken (and, after the last, the stream ends),
     // giving more room whenever the output is full.
     for (;;) {
-      if (out.size() == out.capacity() || out.capacity() - out.size() < 1024) {
-        out.reserve(out.capacity() * 2 + 64 * 1024);
+      if (compressor.output.Size() - used < 1024) {
+        ScratchBuffer larger;
+        std::memcpy(larger.Reserve(compressor.output.Size() * 2), compressor.output.Data(), used);
+        compressor.output = std::move(larger);
       }
-      const std::size_t used = out.size();
-      const std::size_t room = out.capacity() - used;
-      out.resize(out.capacity());
-      stream.next_out = out.data() + used;
-      stream.avail_out = static_cast<std::uint32_t>(room);
+      const std::size_t room = compressor.output.Size() - used;
+      stream.next_out = compressor.output.Data() + used;
+      stream.avail_out = static_cast<std::uint32_t>(
+          std::min<std::size_t>(room, std::numeric_limits<std::uint32_t>::max()));
+      const std::uint32_t given = stream.avail_out;
       const int result = isal_deflate(&stream);
-      out.resize(used + (room - stream.avail_out));
+      used += given - stream.avail_out;
       if (result != COMP_OK) return false;
       const bool done =
           stream.end_of_stream ? stream.internal_state.state == ZSTATE_END : stream.avail_in == 0;
       if (done) break;
     }
   }
+  out.insert(out.end(), compressor.output.Data(), compressor.output.Data() + used);
   return true;
 }
 
@@ -190,7 +217,7 @@ std::vector<std::uint8_t> EncodePng(const Graphics& graphics, int scale) {
     const int height = graphics.Height() * scale;
     const std::vector<Rgb>& colours = graphics.Palette();
     const int depth = colours.size() <= 4 ? 2 : 4;
-    out.reserve(32 * 1024);
+    out.reserve(48 * 1024);
     out.insert(out.end(), Signature.begin(), Signature.end());
 
     std::size_t chunk = BeginChunk(out, "IHDR");

@@ -97,7 +97,8 @@ WellChartOutcome ChartWell(const ChartRequest& request, const std::string& wellP
       return outcome;
     }
     outcome.notes = PaintRequestedChart(console, *state, request);
-    if (const int failure = WriteChartImage(imagePath, console.Surface(), request.scale)) {
+    if (const int failure = WriteChartImage(imagePath, console.Surface(),
+                                            {.scale = request.scale, .flushed = false})) {
       outcome.problem = imagePath + ": " + ChartImageFailureWords(failure) + " (failure " +
                         std::to_string(failure) + ")";
       return outcome;
