@@ -76,6 +76,15 @@ run chart --adapter cga --scale 2 -o big.png WELLS/WELL1.TXT
 expect_status 0 "chart --scale 2"
 [[ $(png_size big.png) == 640x400 ]] || fail "scaled size $(png_size big.png)"
 
+# A file-size limit below the image's size: the write fails with failure 61
+# and the job says so, instead of being killed by the signal of the limit.
+set +e
+(ulimit -f 1 && exec "$wellrun" chart --adapter vga -o limited.png WELLS/WELL1.TXT </dev/null >out 2>err)
+status=$?
+set -e
+expect_status 1 "chart under a file-size limit"
+grep -q '^wellrun: WELLS/WELL1.TXT: limited.png: .*(failure 61)$' err || fail "under a limit: $(cat err)"
+
 # The listing: the printer's bytes on standard output; CSV rows.
 run list --date 12-12-2026 WELLS/WELL1.TXT
 expect_status 0 list
