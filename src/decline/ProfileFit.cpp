@@ -18,6 +18,10 @@ constexpr int GridPoints = 25;
 // The coarse grid looks at about this many points of the history.
 constexpr int CoarsePoints = 64;
 constexpr double Tolerance = 1e-10;
+// The root on the thinned history is found to this, and the whole history's
+// is first looked for within this distance of it (in ln a).
+constexpr double ThinnedTolerance = 1e-4;
+constexpr double NarrowReach = 0.05;
 
 struct Pass {
   double sse;
@@ -98,31 +102,62 @@ ProfileFit FitProfile(const std::vector<double>& t, const std::vector<double>& y
     if (k == 0 || sse < bestSse) best = k, bestSse = sse;
   }
 
-  // Fine: on the whole history, a bracket across which the slope turns from
-  // falling to rising, walked outwards from the coarse minimum as far as needed.
-  auto slopeAt = [&](double logA) { return problem.Evaluate(logA, 1).slope; };
-  int lowPoint = std::max(best - 1, 0), highPoint = std::min(best + 1, GridPoints - 1);
-  double lowSlope = slopeAt(gridPoint(lowPoint)), highSlope = slopeAt(gridPoint(highPoint));
+  // The passes over the whole history, the last one kept for the result.
+  double lastLogA = NAN;
+  Pass last{};
+  auto slopeAt = [&](double logA) {
+    last = problem.Evaluate(logA, 1);
+    lastLogA = logA;
+    return last.slope;
+  };
   ProfileFit fit;
-  double logA;
-  while (lowSlope > 0 && lowPoint > 0) {
-    highPoint = lowPoint, highSlope = lowSlope;
-    lowSlope = slopeAt(gridPoint(--lowPoint));
+  double logA = NAN;
+
+  // On a thinned history, its own root first: on the whole history the root
+  // then lies close by, and a narrow bracket around it takes few passes.
+  if (stride > 1 && best > 0 && best < GridPoints - 1) {
+    auto thinnedSlope = [&](double x) { return problem.Evaluate(x, stride).slope; };
+    const double lowSlope = thinnedSlope(gridPoint(best - 1));
+    const double highSlope = thinnedSlope(gridPoint(best + 1));
+    if (lowSlope <= 0 && highSlope >= 0) {
+      const double guess = FindRoot(thinnedSlope, gridPoint(best - 1), gridPoint(best + 1),
+                                    lowSlope, highSlope, ThinnedTolerance)
+                               .x;
+      const double fromSlope = slopeAt(guess - NarrowReach);
+      const double toSlope = slopeAt(guess + NarrowReach);
+      if (fromSlope <= 0 && toSlope >= 0) {
+        const ScalarRoot root = FindRoot(slopeAt, guess - NarrowReach, guess + NarrowReach,
+                                         fromSlope, toSlope, Tolerance);
+        logA = root.x, fit.converged = root.converged;
+      }
+    }
   }
-  while (highSlope < 0 && highPoint < GridPoints - 1 && !(lowSlope > 0)) {
-    lowPoint = highPoint, lowSlope = highSlope;
-    highSlope = slopeAt(gridPoint(++highPoint));
+
+  // Otherwise on the whole history, a bracket across which the slope turns
+  // from falling to rising, walked outwards from the coarse minimum as far as
+  // needed.
+  if (std::isnan(logA)) {
+    int lowPoint = std::max(best - 1, 0), highPoint = std::min(best + 1, GridPoints - 1);
+    double lowSlope = slopeAt(gridPoint(lowPoint)), highSlope = slopeAt(gridPoint(highPoint));
+    while (lowSlope > 0 && lowPoint > 0) {
+      highPoint = lowPoint, highSlope = lowSlope;
+      lowSlope = slopeAt(gridPoint(--lowPoint));
+    }
+    while (highSlope < 0 && highPoint < GridPoints - 1 && !(lowSlope > 0)) {
+      lowPoint = highPoint, lowSlope = highSlope;
+      highSlope = slopeAt(gridPoint(++highPoint));
+    }
+    if (lowSlope > 0) {
+      logA = low, fit.edge = -1;
+    } else if (highSlope < 0) {
+      logA = high, fit.edge = 1;
+    } else {
+      const ScalarRoot root = FindRoot(slopeAt, gridPoint(lowPoint), gridPoint(highPoint), lowSlope,
+                                       highSlope, Tolerance);
+      logA = root.x, fit.converged = root.converged;
+    }
   }
-  if (lowSlope > 0) {
-    logA = low, fit.edge = -1;
-  } else if (highSlope < 0) {
-    logA = high, fit.edge = 1;
-  } else {
-    const ScalarRoot root = FindRoot(slopeAt, gridPoint(lowPoint), gridPoint(highPoint), lowSlope,
-                                     highSlope, Tolerance);
-    logA = root.x, fit.converged = root.converged;
-  }
-  const Pass pass = problem.Evaluate(logA, 1);
+  const Pass pass = logA == lastLogA ? last : problem.Evaluate(logA, 1);
   fit.a = std::exp(logA);
   fit.exponent = pass.exponent;
   fit.exponentAtBound = pass.atBound;
