@@ -1,6 +1,7 @@
 #include "decline/DeclineForecast.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace wellrun {
@@ -20,9 +21,18 @@ DeclineForecast ForecastDecline(const ArpsCurve& curve, const DeclineHistory& hi
   forecast.remaining = curve.Cumulative(forecast.stopTime) - startVolume;
   forecast.eur = forecast.cumulative + forecast.remaining;
 
+  // Calendar years from the day after the history: each ends the day before
+  // its anniversary (a 29 February starts years that end on 28 February).
+  using namespace std::chrono;
+  const long firstDay = history.originDay + std::lround(history.endTime * DaysPerYear);
+  const year_month_day first{sys_days{days{firstDay}}};
   double previous = startVolume;
-  for (int year = 1; history.endTime + year - 1 < forecast.stopTime; ++year) {
-    const double end = std::min(history.endTime + year, forecast.stopTime);
+  for (int year = 1; forecast.stopTime > history.endTime; ++year) {
+    year_month_day anniversary = first + years{year};
+    if (!anniversary.ok()) anniversary = anniversary.year() / anniversary.month() / last;
+    const long next = sys_days{anniversary}.time_since_epoch().count();
+    const double yearEnd = static_cast<double>(next - history.originDay) / DaysPerYear;
+    const double end = std::min(yearEnd, forecast.stopTime);
     const double volume = curve.Cumulative(end);
     ForecastYear row;
     row.year = year;
@@ -32,6 +42,7 @@ DeclineForecast ForecastDecline(const ArpsCurve& curve, const DeclineHistory& hi
     row.cumulative = forecast.cumulative + (volume - startVolume);
     forecast.years.push_back(row);
     previous = volume;
+    if (yearEnd >= forecast.stopTime) break;
   }
   return forecast;
 }

@@ -42,7 +42,8 @@ DeclineAnalysis Analysis(DeclineModel model) {
 }
 
 TEST(DeclineReport, TextShowsTheFitAndTheForecast) {
-  // The cumulative holds the undated row's volume too; the forecast halves each year.
+  // The cumulative holds the undated row's volume too; the forecast halves each
+  // calendar year (1/01/2024 is exactly four years of 365.25 days after the start).
   EXPECT_EQ(DeclineReportText("HALVING.TXT", Analysis(DeclineModel::Exponential), true),
             "Well          HALVING.TXT\n"
             "Stream        gas, readings as volumes\n"
@@ -61,9 +62,9 @@ TEST(DeclineReport, TextShowsTheFitAndTheForecast) {
             "Flags         none\n"
             "\n"
             "Year  Ends          Rate a day          Volume      Cumulative\n"
-            "   1  12/31/2022       124.881           65806          444729\n"
-            "   2  12/31/2023       62.4407           32903          477632\n"
-            "   3  12/31/2024       31.2204           16451          494083\n");
+            "   1  12/31/2022       124.941           65774          444698\n"
+            "   2  12/31/2023          62.5           32903          477601\n"
+            "   3  12/31/2024       31.2204           16483          494083\n");
 }
 
 TEST(DeclineReport, TextNamesTheModelsCompared) {
@@ -87,11 +88,11 @@ TEST(DeclineReport, JsonAndCsv) {
       "\"rows_zero\":1,\"rows_undated\":1,\"rmse\":R,\"r_squared\":1,\"end\":\"12/31/2021\","
       "\"cumulative\":378923.5,\"remaining\":115159.8,\"eur\":494083.3,\"limit_rate\":10,"
       "\"years_to_limit\":null,\"flags\":[],\"forecast\":["
-      "{\"year\":1,\"ends\":\"12/31/2022\",\"rate\":124.8814,\"volume\":65805.57,"
-      "\"cumulative\":444729.1},"
-      "{\"year\":2,\"ends\":\"12/31/2023\",\"rate\":62.44072,\"volume\":32902.79,"
-      "\"cumulative\":477631.9},"
-      "{\"year\":3,\"ends\":\"12/31/2024\",\"rate\":31.22036,\"volume\":16451.39,"
+      "{\"year\":1,\"ends\":\"12/31/2022\",\"rate\":124.9407,\"volume\":65774.35,"
+      "\"cumulative\":444697.9},"
+      "{\"year\":2,\"ends\":\"12/31/2023\",\"rate\":62.5,\"volume\":32902.78,"
+      "\"cumulative\":477600.7},"
+      "{\"year\":3,\"ends\":\"12/31/2024\",\"rate\":31.22036,\"volume\":16482.63,"
       "\"cumulative\":494083.3}]}\n");
   EXPECT_EQ(DeclineCsvLine("HALVING.TXT", analysis),
             "\"HALVING.TXT\",gas,exponential,1000,0.693147,0.0000,494083,\"\"\n");

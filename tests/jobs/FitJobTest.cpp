@@ -46,7 +46,7 @@ TEST(FitJob, ReportsTheFitOfOneWell) {
       "qi            999.999 a day at 1/01/2020\n",  // readings of whole numbers
       "Di            0.6932 a year nominal, 50.0 % a year effective\n",
       "Limit         10 a day, not reached within 2 years\n",
-      "   2  12/31/2023       62.4397           32902          494039\n",
+      "   2  12/31/2023        62.499           32902          494008\n",
   };
   for (const std::string& line : expected) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
