@@ -76,7 +76,7 @@ std::string TerminalText(const DeclineAnalysis& analysis) {
 
 std::string LimitText(const DeclineAnalysis& analysis) {
   const DeclineForecast& forecast = analysis.forecast;
-  const std::string limit = Format("%.6g a day", forecast.limitRate);
+  const std::string limit = Format("%.4g a day", forecast.limitRate);
   if (!forecast.limitReached) {
     return limit + Format(", not reached within %g years", analysis.options.years);
   }
