@@ -8,10 +8,12 @@ namespace wellrun {
 
 namespace {
 // Di is searched within this many units of ln around its starting value.
-constexpr double DeclineReach = 4;
-constexpr int DeclineGridPoints = 17;
-constexpr int ExponentGridPoints = 21;
+constexpr double DeclineReach = 3;
+constexpr int DeclineGridPoints = 13;
+constexpr int ExponentGridPoints = 11;
 constexpr double Tolerance = 1e-9;
+// b is found to this: far below the digits it is shown with.
+constexpr double ExponentTolerance = 1e-6;
 }  // namespace
 
 ScaledShape FitScale(const std::vector<HistoryPoint>& points, const ArpsCurve& shape) {
@@ -41,8 +43,9 @@ TerminalFit FitWithTerminal(const std::vector<HistoryPoint>& points, const ArpsC
   TerminalFit fit;
   fit.b = start.b();
   if (!bFixed) {
-    const ScalarMinimum exponent = MinimiseOverRange([&](double b) { return bestDecline(b).value; },
-                                                     0, bMax, ExponentGridPoints, Tolerance);
+    const ScalarMinimum exponent =
+        MinimiseOverRange([&](double b) { return bestDecline(b).value; }, 0, bMax,
+                          ExponentGridPoints, ExponentTolerance);
     fit.b = exponent.x;
     fit.converged = exponent.converged;
   }
