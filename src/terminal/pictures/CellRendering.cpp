@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "terminal/pictures/AxisSpans.h"
 #include "terminal/pictures/Cp437.h"
 #include "terminal/pictures/ImageFit.h"
 #include "terminal/pictures/PcColours.h"
+#include "terminal/pictures/TextPhrases.h"
 
 namespace wellrun {
 namespace {
 
+using PcColourTable = std::array<std::uint8_t, 256>;
+
 // The PC colour each pixel value shows: through the mode's palette; values
 // beyond the palette show as its last entry.
-std::array<std::uint8_t, 256> PcColoursOf(const std::vector<Rgb>& palette) {
-  std::array<std::uint8_t, 256> pc{};
+PcColourTable PcColoursOf(const std::vector<Rgb>& palette) {
+  PcColourTable pc{};
   for (std::size_t value = 0; value < pc.size(); ++value) {
     if (palette.empty()) {
       pc[value] = static_cast<std::uint8_t>(value & 15);
@@ -26,191 +30,169 @@ std::array<std::uint8_t, 256> PcColoursOf(const std::vector<Rgb>& palette) {
   return pc;
 }
 
-// Which text-grid cells hold a character, and the grid cell of each pixel.
-struct TextCover {
-  int cols = 0;
-  std::vector<bool> nonBlank;  // by grid row and column, 0-based
-  std::vector<int> colOfX;     // -1: beyond the grid
-  std::vector<int> rowOfY;
-
-  TextCover(const PaletteImage& frame, const Screen& text) {
-    colOfX.assign(static_cast<std::size_t>(frame.width), -1);
-    rowOfY.assign(static_cast<std::size_t>(frame.height), -1);
-    if (text.Cols() <= 0 || text.Rows() <= 0) return;
-    cols = text.Cols();
-    nonBlank.assign(static_cast<std::size_t>(text.Cols()) * static_cast<std::size_t>(text.Rows()),
-                    false);
-    for (int row = 1; row <= text.Rows(); ++row) {
-      for (int col = 1; col <= text.Cols(); ++col) {
-        nonBlank[static_cast<std::size_t>((row - 1) * cols + col - 1)] =
-            !IsBlankCharacter(text.At(row, col).ch);
-      }
-    }
-    const int cellW = std::max(1, frame.width / text.Cols());
-    const int cellH = std::max(1, frame.height / text.Rows());
-    for (int x = 0; x < frame.width; ++x) {
-      if (x / cellW < text.Cols()) colOfX[static_cast<std::size_t>(x)] = x / cellW;
-    }
-    for (int y = 0; y < frame.height; ++y) {
-      if (y / cellH < text.Rows()) rowOfY[static_cast<std::size_t>(y)] = y / cellH;
-    }
-  }
-
-  bool Covers(int x, int y) const {
-    const int col = colOfX[static_cast<std::size_t>(x)];
-    const int row = rowOfY[static_cast<std::size_t>(y)];
-    return col >= 0 && row >= 0 && nonBlank[static_cast<std::size_t>(row * cols + col)];
-  }
-};
-
 // Braille dot bits by column (0, 1) and row (0-3) of the 2 x 4 pattern.
 constexpr std::array<std::array<std::uint8_t, 4>, 2> DotBits = {
     {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}}};
 
-// What falls in one terminal cell.
-struct CellTally {
-  std::array<std::uint32_t, 16> ink{};  // drawn pixels by PC colour
-  std::uint32_t inside = 0;             // pixels on the viewport's paper
-  std::uint32_t all = 0;
-  std::uint8_t dots = 0;
-};
+// The drawn pixels of the frame as braille dots: for each terminal cell
+// its dots and how many of its dots each PC colour drew, and how many each
+// colour drew in the whole frame.
+class DotTally {
+ public:
+  DotTally(int cols, int rows)
+      : cols_(cols),
+        dots_(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows)),
+        ink_(dots_.size()) {}
 
-// A run of text on one row of the text grid: non-blank cells, single blanks
-// between words included.
-struct TextRun {
-  int row = 0;
-  int col = 0;
-  std::vector<Cell> cells;
-};
-
-std::vector<TextRun> TextRuns(const Screen& text) {
-  std::vector<TextRun> runs;
-  for (int row = 1; row <= text.Rows(); ++row) {
-    int col = 1;
-    while (col <= text.Cols()) {
-      if (IsBlankCharacter(text.At(row, col).ch)) {
-        ++col;
-        continue;
+  void Draw(AxisSpan xDots, AxisSpan yDots, std::uint8_t colour) {
+    if (xDots.last - xDots.first == 1 && yDots.last - yDots.first == 1) {
+      // One dot, as when the frame is shrunk onto the terminal.
+      const std::size_t cell =
+          static_cast<std::size_t>(yDots.first / 4) * static_cast<std::size_t>(cols_) +
+          static_cast<std::size_t>(xDots.first / 2);
+      dots_[cell] |= DotBits[static_cast<std::size_t>(xDots.first % 2)]
+                            [static_cast<std::size_t>(yDots.first % 4)];
+      ++ink_[cell][colour];
+      ++frameInk_[colour];
+      return;
+    }
+    for (int dy = yDots.first; dy < yDots.last; ++dy) {
+      for (int dx = xDots.first; dx < xDots.last; ++dx) {
+        const std::size_t cell =
+            static_cast<std::size_t>(dy / 4) * static_cast<std::size_t>(cols_) +
+            static_cast<std::size_t>(dx / 2);
+        dots_[cell] |= DotBits[static_cast<std::size_t>(dx % 2)][static_cast<std::size_t>(dy % 4)];
+        ++ink_[cell][colour];
+        ++frameInk_[colour];
       }
-      TextRun run{row, col, {}};
-      while (col <= text.Cols()) {
-        const bool blank = IsBlankCharacter(text.At(row, col).ch);
-        const bool wordGap =
-            blank && col < text.Cols() && !IsBlankCharacter(text.At(row, col + 1).ch);
-        if (blank && !wordGap) break;
-        run.cells.push_back(text.At(row, col));
-        ++col;
-      }
-      runs.push_back(std::move(run));
     }
   }
-  return runs;
-}
 
-// The colour a cell's dots are drawn in: of the colours drawn in it, the
-// one with the largest share of its colour's pixels in the whole frame. In a
-// cell of one colour that is that colour; where a curve crosses a grid line
-// it is the curve, since grid lines cover the chart and each curve only its
-// own track, so the curves stay visible through a dense grid.
-std::uint8_t InkColour(const std::array<std::uint32_t, 16>& cell,
-                       const std::array<std::uint64_t, 16>& frame) {
-  std::size_t best = 16;
-  for (std::size_t c = 0; c < 16; ++c) {
-    if (cell[c] == 0) continue;
-    // cell[c] / frame[c] > cell[best] / frame[best], without division
-    if (best == 16 || std::uint64_t{cell[c]} * frame[best] > std::uint64_t{cell[best]} * frame[c]) {
-      best = c;
+  std::uint8_t Dots(std::size_t cell) const { return dots_[cell]; }
+
+  // The colour a cell's dots are drawn in: of the colours drawn in it, the
+  // one with the largest share of its colour's dots in the whole frame. In
+  // a cell of one colour that is that colour; where a curve crosses a grid
+  // line it is the curve, since grid lines cover the chart and each curve
+  // only its own track, so the curves stay visible through a dense grid.
+  std::uint8_t InkColour(std::size_t cell) const {
+    const std::array<std::uint32_t, 16>& ink = ink_[cell];
+    std::size_t best = 16;
+    for (std::size_t c = 0; c < 16; ++c) {
+      if (ink[c] == 0) continue;
+      // ink[c] / frame[c] > ink[best] / frame[best], without division
+      if (best == 16 ||
+          std::uint64_t{ink[c]} * frameInk_[best] > std::uint64_t{ink[best]} * frameInk_[c]) {
+        best = c;
+      }
+    }
+    return static_cast<std::uint8_t>(best == 16 ? 7 : best);
+  }
+
+ private:
+  int cols_;
+  std::vector<std::uint8_t> dots_;
+  std::vector<std::array<std::uint32_t, 16>> ink_;
+  std::array<std::uint64_t, 16> frameInk_{};
+};
+
+// Which text-grid cell each frame pixel lies in, and which grid cells a
+// phrase covers: the pixels under them are not drawn as dots, since the
+// phrase's text is laid over them.
+class PhraseCover {
+ public:
+  PhraseCover(const PaletteImage& frame, const Screen& text, const std::vector<Phrase>& phrases)
+      : gridCols_(text.Cols()) {
+    colOfX_.assign(static_cast<std::size_t>(frame.width), -1);
+    rowOfY_.assign(static_cast<std::size_t>(frame.height), -1);
+    if (text.Cols() <= 0 || text.Rows() <= 0) return;
+    covered_.assign(static_cast<std::size_t>(text.Cols()) * static_cast<std::size_t>(text.Rows()),
+                    false);
+    for (const Phrase& phrase : phrases) {
+      const auto first = static_cast<std::size_t>((phrase.row - 1) * gridCols_ + phrase.col - 1);
+      std::fill_n(covered_.begin() + static_cast<std::ptrdiff_t>(first), phrase.cells.size(), true);
+    }
+    const int cellW = std::max(1, frame.width / text.Cols());
+    const int cellH = std::max(1, frame.height / text.Rows());
+    for (int x = 0; x < frame.width; ++x) {
+      if (x / cellW < text.Cols()) colOfX_[static_cast<std::size_t>(x)] = x / cellW;
+    }
+    for (int y = 0; y < frame.height; ++y) {
+      if (y / cellH < text.Rows()) rowOfY_[static_cast<std::size_t>(y)] = y / cellH;
     }
   }
-  return static_cast<std::uint8_t>(best == 16 ? 7 : best);
-}
 
-// Lays the text grid's runs over the cells. Each word of a run (its
-// characters side by side) goes to the scaled place of its first character,
-// so labels stay over the ticks they name; the terminal is at least as wide
-// as the grid, so words only ever move apart, the blank between them widened
-// in its own colours. A run whose row is taken near its words moves up to
-// four rows down or up as a whole.
-void LayText(std::vector<GlyphCell>& cells, const Screen& text,
-             const std::array<std::uint8_t, 256>& pcOf, int cols, int rows) {
-  std::vector<bool> taken(cells.size(), false);
-  auto at = [cols](int row, int col) {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols) +
-           static_cast<std::size_t>(col);
-  };
-  // Free when no text lies on the cells (and, with a margin, beside them).
-  auto isFree = [&](int row, int col, int length, int margin) {
-    if (row < 0 || row >= rows) return false;
-    for (int c = std::max(0, col - margin); c < std::min(cols, col + length + margin); ++c) {
-      if (taken[at(row, c)]) return false;
-    }
-    return true;
-  };
-  constexpr std::array<int, 9> Moves = {0, 1, -1, 2, -2, 3, -3, 4, -4};
+  // Whether any pixel of the frame row is under a phrase.
+  bool RowHasText(int y) const {
+    const int row = rowOfY_[static_cast<std::size_t>(y)];
+    if (row < 0) return false;
+    const auto begin = covered_.begin() + static_cast<std::ptrdiff_t>(row * gridCols_);
+    return std::find(begin, begin + gridCols_, true) != begin + gridCols_;
+  }
+  bool Covers(int x, int y) const {
+    const int col = colOfX_[static_cast<std::size_t>(x)];
+    const int row = rowOfY_[static_cast<std::size_t>(y)];
+    return col >= 0 && row >= 0 && covered_[static_cast<std::size_t>(row * gridCols_ + col)];
+  }
 
-  struct Word {
-    std::size_t first;  // index into the run's cells
-    std::size_t length;
-    int col;  // terminal column
-  };
-  std::vector<Word> words;
-  for (const TextRun& run : TextRuns(text)) {
-    words.clear();
-    for (std::size_t i = 0; i < run.cells.size();) {
-      if (IsBlankCharacter(run.cells[i].ch)) {
-        ++i;
+ private:
+  int gridCols_;
+  std::vector<bool> covered_;  // by grid row and column, 0-based
+  std::vector<int> colOfX_;    // -1: beyond the grid
+  std::vector<int> rowOfY_;
+};
+
+// Calls draw(x) for each pixel of row[from, to) that is not the paper
+// colour, skipping runs of paper eight pixels at a time.
+template <typename Draw>
+void ForEachInk(const std::uint8_t* row, int from, int to, std::uint8_t paper, Draw draw) {
+  const std::uint64_t paperWord = 0x0101010101010101ULL * paper;
+  int x = from;
+  while (x < to) {
+    if (x + 8 <= to) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, row + x, sizeof word);
+      if (word == paperWord) {
+        x += 8;
         continue;
       }
-      std::size_t end = i;
-      while (end < run.cells.size() && !IsBlankCharacter(run.cells[end].ch)) ++end;
-      const int gridCol = run.col + static_cast<int>(i);
-      int col = static_cast<int>(static_cast<long long>(gridCol - 1) * cols / text.Cols());
-      if (!words.empty()) {
-        col = std::max(col, words.back().col + static_cast<int>(words.back().length) + 1);
-      }
-      words.push_back({i, end - i, col});
-      i = end;
     }
-    if (words.empty()) continue;
-    // A run reaching past the right edge moves left as far as it must.
-    const int over = words.back().col + static_cast<int>(words.back().length) - cols;
-    if (over > 0) {
-      for (Word& word : words) word.col = std::max(0, word.col - over);
-    }
-    const int first = words.front().col;
-    const int length =
-        std::min(cols, words.back().col + static_cast<int>(words.back().length)) - first;
+    if (row[x] != paper) draw(x);
+    ++x;
+  }
+}
 
-    // The row whose middle is nearest the middle of the text row.
-    const int row = static_cast<int>((2LL * (run.row - 1) + 1) * rows / (2LL * text.Rows()));
-    int place = row;
-    bool found = false;
-    for (int margin = 1; margin >= 0 && !found; --margin) {
-      for (int move : Moves) {
-        if (isFree(row + move, first, length, margin)) {
-          place = row + move;
-          found = true;
-          break;
-        }
-      }
+// Counts, for each terminal cell along one axis, the (pixel, dot) pairs it
+// holds in all and those whose pixel lies in [low, high] (the viewport).
+struct AxisShare {
+  std::vector<std::uint32_t> all;
+  std::vector<std::uint32_t> inside;
+};
+AxisShare ShareOfCells(const std::vector<AxisSpan>& dots, int dotsPerCell, int cells, int low,
+                       int high) {
+  AxisShare share{std::vector<std::uint32_t>(static_cast<std::size_t>(cells)),
+                  std::vector<std::uint32_t>(static_cast<std::size_t>(cells))};
+  for (int pixel = 0; pixel < static_cast<int>(dots.size()); ++pixel) {
+    const AxisSpan span = dots[static_cast<std::size_t>(pixel)];
+    for (int dot = span.first; dot < span.last; ++dot) {
+      const auto cell = static_cast<std::size_t>(dot / dotsPerCell);
+      ++share.all[cell];
+      if (pixel >= low && pixel <= high) ++share.inside[cell];
     }
-    for (std::size_t w = 0; w < words.size(); ++w) {
-      const Word& word = words[w];
-      for (std::size_t k = 0; k < word.length; ++k) {
-        const int col = word.col + static_cast<int>(k);
-        if (col >= cols) break;
-        const Cell& cell = run.cells[word.first + k];
-        cells[at(place, col)] = {Cp437ToUnicode(cell.ch), pcOf[cell.fg], pcOf[cell.bg]};
-      }
-      // The blank after a word, in its colours, up to the next word.
-      if (w + 1 < words.size()) {
-        const Cell& blank = run.cells[word.first + word.length];
-        for (int col = word.col + static_cast<int>(word.length); col < words[w + 1].col; ++col) {
-          cells[at(place, col)] = {U' ', pcOf[blank.fg], pcOf[blank.bg]};
-        }
-      }
+  }
+  return share;
+}
+
+// Lays each phrase at its place, its blanks as blank cells in their colours.
+void LayPhrases(std::vector<GlyphCell>& cells, const std::vector<Phrase>& phrases,
+                const std::vector<PhrasePlace>& places, const PcColourTable& pcOf, int cols) {
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    GlyphCell* row = cells.data() + static_cast<std::ptrdiff_t>(places[i].row) * cols;
+    int col = places[i].col;
+    for (const Cell& cell : phrases[i].cells) {
+      if (col >= cols) break;
+      row[col++] = {Cp437ToUnicode(cell.ch), pcOf[cell.fg], pcOf[cell.bg]};
     }
-    for (int col = first; col < first + length; ++col) taken[at(place, col)] = true;
   }
 }
 
@@ -221,57 +203,73 @@ std::vector<GlyphCell> RenderFrameCells(const PaletteImage& frame, const Screen&
   std::vector<GlyphCell> cells(static_cast<std::size_t>(std::max(0, cols)) *
                                static_cast<std::size_t>(std::max(0, rows)));
   if (cells.empty() || frame.width <= 0 || frame.height <= 0) return cells;
-  const auto pcOf = PcColoursOf(frame.palette);
-  const TextCover text(frame, textGrid);
+  const PcColourTable pcOf = PcColoursOf(frame.palette);
+  const std::vector<Phrase> phrases = Phrases(textGrid);
+  const PhraseCover cover(frame, textGrid, phrases);
   // The dots each frame pixel covers: at least the one it falls in, more
   // when the frame has fewer pixels than the terminal has dots.
   const std::vector<AxisSpan> xDots = AxisSpans(frame.width, 2 * cols);
   const std::vector<AxisSpan> yDots = AxisSpans(frame.height, 4 * rows);
+  const PixelRect viewport = frame.viewport.value_or(PixelRect{0, 0, -1, -1});
 
-  std::vector<CellTally> tallies(cells.size());
+  // Only the drawn pixels are visited one by one.
+  DotTally tally(cols, rows);
   for (int y = 0; y < frame.height; ++y) {
+    const std::uint8_t* row =
+        frame.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width);
     const AxisSpan ys = yDots[static_cast<std::size_t>(y)];
-    for (int x = 0; x < frame.width; ++x) {
-      const std::uint8_t pixel = frame.At(x, y);
-      const bool inside = frame.InViewport(x, y);
-      const std::uint8_t paper = inside ? frame.viewportPaper : 0;
-      const bool drawn = pixel != paper && !text.Covers(x, y);
-      const AxisSpan xs = xDots[static_cast<std::size_t>(x)];
-      for (int dy = ys.first; dy < ys.last; ++dy) {
-        for (int dx = xs.first; dx < xs.last; ++dx) {
-          CellTally& tally =
-              tallies[static_cast<std::size_t>(dy / 4) * static_cast<std::size_t>(cols) +
-                      static_cast<std::size_t>(dx / 2)];
-          ++tally.all;
-          if (inside) ++tally.inside;
-          if (drawn) {
-            tally.dots |=
-                DotBits[static_cast<std::size_t>(dx % 2)][static_cast<std::size_t>(dy % 4)];
-            ++tally.ink[pcOf[pixel]];
-          }
-        }
+    const bool textInRow = cover.RowHasText(y);
+    auto draw = [&](int x) {
+      if (textInRow && cover.Covers(x, y)) return;
+      tally.Draw(xDots[static_cast<std::size_t>(x)], ys, pcOf[row[x]]);
+    };
+    if (y >= viewport.top && y <= viewport.bottom) {
+      const int left = std::clamp(viewport.left, 0, frame.width);
+      const int right = std::clamp(viewport.right + 1, left, frame.width);
+      ForEachInk(row, 0, left, 0, draw);
+      ForEachInk(row, left, right, frame.viewportPaper, draw);
+      ForEachInk(row, right, frame.width, 0, draw);
+    } else {
+      ForEachInk(row, 0, frame.width, 0, draw);
+    }
+  }
+
+  // Each cell shows the paper that covers most of it.
+  const AxisShare across = ShareOfCells(xDots, 2, cols, viewport.left, viewport.right);
+  const AxisShare down = ShareOfCells(yDots, 4, rows, viewport.top, viewport.bottom);
+  const std::uint8_t insidePaper = pcOf[frame.viewportPaper];
+  const std::uint8_t outsidePaper = pcOf[0];
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      const std::size_t i = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
+                            static_cast<std::size_t>(c);
+      const auto inside = std::uint64_t{across.inside[static_cast<std::size_t>(c)]} *
+                          down.inside[static_cast<std::size_t>(r)];
+      const auto all = std::uint64_t{across.all[static_cast<std::size_t>(c)]} *
+                       down.all[static_cast<std::size_t>(r)];
+      const std::uint8_t paper = 2 * inside > all ? insidePaper : outsidePaper;
+      cells[i] = {U' ', paper, paper};
+      if (const std::uint8_t dots = tally.Dots(i); dots != 0) {
+        cells[i] = {static_cast<char32_t>(U'\u2800' + dots), tally.InkColour(i), paper};
       }
     }
   }
 
-  // How much of each colour the whole frame has drawn.
-  std::array<std::uint64_t, 16> frameInk{};
-  for (const CellTally& tally : tallies) {
-    for (std::size_t c = 0; c < 16; ++c) frameInk[c] += tally.ink[c];
+  if (textGrid.Cols() <= 0 || textGrid.Rows() <= 0) return cells;
+  const std::vector<PhrasePlace> places =
+      PlacePhrases(phrases, textGrid.Cols(), textGrid.Rows(), cols, rows);
+  // Rows of text above or below the viewport (title, date axis, legend)
+  // keep their terminal row free of dots, so text never shares a line
+  // with a grid line.
+  const int cellH = std::max(1, frame.height / textGrid.Rows());
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    const int top = (phrases[i].row - 1) * cellH;
+    const bool outside = top + cellH <= viewport.top - 1 || top > viewport.bottom + 1;
+    if (!frame.viewport || !outside) continue;
+    GlyphCell* row = cells.data() + static_cast<std::ptrdiff_t>(places[i].row) * cols;
+    for (int c = 0; c < cols; ++c) row[c] = {U' ', row[c].bg, row[c].bg};
   }
-  const std::uint8_t insidePaper = pcOf[frame.viewportPaper];
-  const std::uint8_t outsidePaper = pcOf[0];
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const CellTally& tally = tallies[i];
-    const std::uint8_t paper = 2 * tally.inside > tally.all ? insidePaper : outsidePaper;
-    GlyphCell cell{U' ', paper, paper};
-    if (tally.dots != 0) {
-      cell.glyph = U'\u2800' + tally.dots;
-      cell.fg = InkColour(tally.ink, frameInk);
-    }
-    cells[i] = cell;
-  }
-  if (textGrid.Cols() > 0 && textGrid.Rows() > 0) LayText(cells, textGrid, pcOf, cols, rows);
+  LayPhrases(cells, phrases, places, pcOf, cols);
   return cells;
 }
 

@@ -1,6 +1,7 @@
 // Shows a graphics frame on terminal character cells: each cell a braille
 // pattern of 2 x 4 dots over its share of the frame, with the text of the
-// mode's text grid laid over it so every label stays readable.
+// mode's text grid laid over it phrase by phrase, so every label reads as
+// it does on the screen.
 #pragma once
 
 #include <cstdint>
@@ -24,11 +25,13 @@ struct GlyphCell {
 // viewport's fill inside the viewport, colour 0 around it) is drawn: it
 // turns on the braille dot whose share it falls in, so one-pixel lines and
 // curves never vanish. A cell shows the paper that covers most of it, its
-// dots in the commonest of its drawn colours. Pixels under non-blank cells
-// of the text grid are left out, since the text itself is laid over: each
-// run of text keeps its characters side by side at the scaled place of its
-// first cell, moved up to four rows down or up when it would cover text
-// placed before.
+// dots in the commonest of its drawn colours. Pixels under the text grid's
+// phrases are left out, since the text itself is laid over: each phrase as
+// one unit, its blanks as blank cells, at the scaled place of its first
+// character on the row whose middle is nearest its own, moved right only as
+// far as needed to keep a blank after the phrase before it on that row. A
+// row that holds text from above or below the viewport (the title, the
+// date axis, the legend) shows no dots at all.
 std::vector<GlyphCell> RenderFrameCells(const PaletteImage& frame, const Screen& textGrid, int cols,
                                         int rows);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/ScreenFixtures.h"
@@ -156,23 +157,69 @@ TEST(CellRendering, TextIsLaidOverWithoutItsPixelsAsDots) {
   EXPECT_EQ(CellAt(cells, 80, 2, 30), (GlyphCell{U' ', 1, 1}));
 }
 
-// On a wider terminal each word goes to the scaled place of its first
+// On a wider terminal each phrase goes to the scaled place of its first
 // character, so date labels stay over their ticks.
-TEST(CellRendering, WordsStayOverTheirTicks) {
+TEST(CellRendering, DateLabelsStayOverTheirTicks) {
   PaletteImage frame = Frame(640, 480, 0);
   Screen grid(80, 60);
-  Label(grid, frame, 58, 6, "1/88 2 3 4 5", 15);
+  Label(grid, frame, 58, 6, "1/88   2   3   4   5", 15);
   Label(grid, frame, 60, 60, "Oil", 10);
   const auto cells = RenderFrameCells(frame, grid, 100, 38);
   const std::u32string dates = RowText(cells, 100, 36);
   for (const auto& [gridCol, word] :
-       {std::pair{6, U"1/88"}, std::pair{11, U"2"}, std::pair{13, U"3"}, std::pair{17, U"5"}}) {
+       {std::pair{6, U"1/88"}, std::pair{13, U"2"}, std::pair{17, U"3"}, std::pair{25, U"5"}}) {
     EXPECT_EQ(dates.substr(static_cast<std::size_t>((gridCol - 1) * 100 / 80),
                            std::u32string_view(word).size()),
               word)
         << gridCol;
   }
   EXPECT_EQ(RowText(cells, 100, 37).substr(73, 3), U"Oil");
+}
+
+bool IsBraille(char32_t glyph) { return glyph >= U'\u2800' && glyph <= U'\u28FF'; }
+
+// The labels of a chart read as on the screen at every terminal size: each
+// phrase with its own spacing ("TEST CO", "FILE: WELL1   .TXT"), no dot
+// inside it, and no dot on the rows of the title and the date axis.
+TEST(CellRendering, PhrasesReadAsOnTheScreen) {
+  PaletteImage frame = ChartFrame(640, 480, {60, 15, 630, 440}, 1);
+  for (int y = 15; y <= 440; y += 25) {
+    for (int x = 60; x <= 630; ++x) Set(frame, x, y, 7);  // grid lines, the first at the top
+  }
+  Screen grid(80, 60);
+  Label(grid, frame, 1, 37, "TEST CO", 15);
+  Label(grid, frame, 1, 62, "FILE: WELL1   .TXT", 15);
+  Label(grid, frame, 57, 5, "1/88   2   3", 15);
+  Label(grid, frame, 60, 1, "03-07-1988", 15);
+  const struct {
+    int cols, rows;
+    int titleRow, companyCol, fileCol;
+    int axisRow, firstDateCol, secondDateCol;
+  } cases[] = {
+      {80, 25, 0, 36, 61, 23, 4, 11},
+      {100, 40, 1, 45, 76, 36, 5, 13},    // a 100 x 38 box, one row down
+      {160, 50, 0, 72, 114, 47, 19, 31},  // a 133 x 50 box, 13 columns in
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cols) + " x " + std::to_string(c.rows));
+    const auto cells = RenderFrameOnTerminal(frame, grid, c.cols, c.rows, 0, 0);
+    const std::u32string title = RowText(cells, c.cols, c.titleRow);
+    EXPECT_EQ(title.substr(static_cast<std::size_t>(c.companyCol), 7), U"TEST CO");
+    EXPECT_EQ(title.substr(static_cast<std::size_t>(c.fileCol), 18), U"FILE: WELL1   .TXT");
+    for (int col = c.fileCol; col < c.fileCol + 18; ++col) {
+      EXPECT_EQ(CellAt(cells, c.cols, c.titleRow, col).fg, 15) << col;
+      EXPECT_EQ(CellAt(cells, c.cols, c.titleRow, col).bg, 0) << col;
+    }
+    const std::u32string axis = RowText(cells, c.cols, c.axisRow);
+    EXPECT_EQ(axis.substr(static_cast<std::size_t>(c.firstDateCol), 4), U"1/88");
+    EXPECT_EQ(axis.substr(static_cast<std::size_t>(c.secondDateCol), 1), U"2");
+    for (const std::u32string& row : {title, axis}) {
+      EXPECT_EQ(std::count_if(row.begin(), row.end(), IsBraille), 0);
+    }
+    // The picture is still there: the grid lines show as dots below the title.
+    const std::u32string middle = RowText(cells, c.cols, c.rows / 2);
+    EXPECT_GT(std::count_if(middle.begin(), middle.end(), IsBraille), c.cols / 2);
+  }
 }
 
 TEST(CellRendering, FortyColumnGridSpreadsOverTheTerminal) {
@@ -183,20 +230,17 @@ TEST(CellRendering, FortyColumnGridSpreadsOverTheTerminal) {
   EXPECT_EQ(RowText(cells, 80, 4).substr(40, 4), U"1988");
 }
 
-// Labels on rows of a tall grid that share a terminal row are moved apart,
-// so that none covers another.
+// Labels on rows of a tall grid that share a terminal row are moved right
+// past each other, so that none covers another.
 TEST(CellRendering, CrowdedLabelsAreAllKept) {
   PaletteImage frame = Frame(640, 480, 0);
   Screen grid(80, 60);
   for (int i = 0; i < 8; ++i) Label(grid, frame, 20 + i, 3, std::to_string(100 * (i + 1)), 10);
   const auto cells = RenderFrameCells(frame, grid, 80, 25);
-  for (int i = 0; i < 8; ++i) {
-    const std::string label = std::to_string(100 * (i + 1));
-    const std::u32string wanted(label.begin(), label.end());
-    int found = 0;
-    for (int row = 0; row < 25; ++row) found += RowText(cells, 80, row).substr(2, 3) == wanted;
-    EXPECT_EQ(found, 1) << label;
-  }
+  EXPECT_EQ(RowText(cells, 80, 8).substr(0, 14), U"  100 200 300 ");
+  EXPECT_EQ(RowText(cells, 80, 9).substr(0, 10), U"  400 500 ");
+  EXPECT_EQ(RowText(cells, 80, 10).substr(0, 10), U"  600 700 ");
+  EXPECT_EQ(RowText(cells, 80, 11).substr(0, 6), U"  800 ");
 }
 
 TEST(CellRendering, FourColourPaletteShowsItsOwnColours) {
