@@ -1,0 +1,48 @@
+#include "terminal/LocaleCharacters.h"
+
+#include <langinfo.h>
+
+#include <algorithm>
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace wellrun {
+namespace {
+
+// The locale name the environment gives the character type, as the C
+// library looks it up: LC_ALL, then LC_CTYPE, then LANG.
+std::string CharacterTypeVariable() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+bool NamesUtf8(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name.find("utf-8") != std::string::npos || name.find("utf8") != std::string::npos;
+}
+
+}  // namespace
+
+GlyphSet UseLocaleCharacters() {
+  std::setlocale(LC_ALL, "C");
+  if (std::setlocale(LC_ALL, "") == nullptr && std::setlocale(LC_CTYPE, "") == nullptr &&
+      NamesUtf8(CharacterTypeVariable())) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
+  const GlyphSet glyphs = GlyphSetForCodeset(nl_langinfo(CODESET));
+  // Only the character type is kept from the environment.
+  const char* characterType = std::setlocale(LC_CTYPE, nullptr);
+  const std::string kept = characterType != nullptr ? characterType : "C";
+  std::setlocale(LC_ALL, "C");
+  std::setlocale(LC_CTYPE, kept.c_str());
+  return glyphs;
+}
+
+}  // namespace wellrun
