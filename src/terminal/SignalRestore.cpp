@@ -12,8 +12,19 @@
 namespace wellrun {
 namespace {
 
-constexpr std::array<int, 9> RestoredSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL,
-                                                SIGTERM, SIGHUP,  SIGINT, SIGQUIT};
+// Every signal whose default action ends the process, but SIGXFSZ (ignored
+// instead) and SIGKILL (which cannot be caught); the real-time signals are
+// added at run time.
+constexpr int EndingSignals[] = {
+    SIGSEGV,   SIGABRT, SIGBUS,  SIGFPE,  SIGILL,    SIGSYS,  SIGTRAP, SIGTERM, SIGHUP,  SIGINT,
+    SIGQUIT,   SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPIPE, SIGPOLL,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
 
 // Everything the handler needs, set up beforehand: it may not allocate.
 struct RestoreState {
@@ -24,11 +35,20 @@ struct RestoreState {
   std::size_t resetLength = 0;
   bool haveModes = false;
   termios modes{};
-  std::array<struct sigaction, RestoredSignals.size()> previous{};
-  std::array<bool, RestoredSignals.size()> installed{};
+  // By signal number.
+  std::array<struct sigaction, NSIG> previous{};
+  std::array<bool, NSIG> installed{};
+  struct sigaction previousFileSize {};
+  bool fileSizeIgnored = false;
 };
 
 RestoreState state;
+
+template <typename Action>
+void ForEachEndingSignal(Action action) {
+  for (const int signal : EndingSignals) action(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) action(signal);
+}
 
 void OnSignal(int signal) {
   if (state.armed) {
@@ -38,11 +58,9 @@ void OnSignal(int signal) {
   }
   // Hand the signal on to what was there before (usually the default action:
   // the process ends, with a core dump for a crash).
-  for (std::size_t i = 0; i < RestoredSignals.size(); ++i) {
-    if (RestoredSignals[i] == signal && state.installed[i]) {
-      sigaction(signal, &state.previous[i], nullptr);
-      state.installed[i] = false;
-    }
+  if (state.installed[static_cast<std::size_t>(signal)]) {
+    sigaction(signal, &state.previous[static_cast<std::size_t>(signal)], nullptr);
+    state.installed[static_cast<std::size_t>(signal)] = false;
   }
   raise(signal);
 }
@@ -50,16 +68,23 @@ void OnSignal(int signal) {
 }  // namespace
 
 void SignalRestore::Install() {
-  for (std::size_t i = 0; i < RestoredSignals.size(); ++i) {
-    if (state.installed[i]) continue;
+  ForEachEndingSignal([](int signal) {
+    const auto at = static_cast<std::size_t>(signal);
+    if (signal <= 0 || signal >= NSIG || state.installed[at]) return;
     struct sigaction current {};
-    sigaction(RestoredSignals[i], nullptr, &current);
-    if (current.sa_handler == SIG_IGN) continue;
+    sigaction(signal, nullptr, &current);
+    if (current.sa_handler == SIG_IGN) return;
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;
-    if (sigaction(RestoredSignals[i], &action, &state.previous[i]) == 0) state.installed[i] = true;
+    if (sigaction(signal, &action, &state.previous[at]) == 0) state.installed[at] = true;
+  });
+  if (!state.fileSizeIgnored) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    state.fileSizeIgnored = sigaction(SIGXFSZ, &ignore, &state.previousFileSize) == 0;
   }
 }
 
@@ -79,10 +104,15 @@ void SignalRestore::Disarm() { state.armed = 0; }
 
 void SignalRestore::Uninstall() {
   Disarm();
-  for (std::size_t i = 0; i < RestoredSignals.size(); ++i) {
-    if (!state.installed[i]) continue;
-    sigaction(RestoredSignals[i], &state.previous[i], nullptr);
-    state.installed[i] = false;
+  ForEachEndingSignal([](int signal) {
+    const auto at = static_cast<std::size_t>(signal);
+    if (signal <= 0 || signal >= NSIG || !state.installed[at]) return;
+    sigaction(signal, &state.previous[at], nullptr);
+    state.installed[at] = false;
+  });
+  if (state.fileSizeIgnored) {
+    sigaction(SIGXFSZ, &state.previousFileSize, nullptr);
+    state.fileSizeIgnored = false;
   }
 }
 

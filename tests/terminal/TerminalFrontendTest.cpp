@@ -10,9 +10,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
+#include "files/HostErrors.h"
+#include "files/WriteAll.h"
 #include "graphics/Graphics.h"
 #include "support/PseudoTerminal.h"
 #include "support/ScreenFixtures.h"
@@ -310,49 +313,94 @@ std::string ReadUntilExit(int master, pid_t child, int& status) {
   return out;
 }
 
-// A crash or a termination signal while in full-screen mode still leaves
-// the terminal usable: alternate screen left, cursor shown, modes restored.
-TEST(TerminalFrontendSignals, SignalsRestoreTheTerminal) {
-  for (int signal : {SIGTERM, SIGHUP, SIGSEGV, SIGABRT}) {
-    SCOPED_TRACE(signal);
-    int master = -1;
-    int slave = -1;
-    winsize size{};
-    size.ws_col = 80;
-    size.ws_row = 25;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-      rlimit none{0, 0};
-      setrlimit(RLIMIT_CORE, &none);
-      std::FILE* out = fdopen(dup(slave), "w");
-      std::FILE* in = fdopen(dup(slave), "r");
-      TerminalOptions options{.out = out,
-                              .in = in,
-                              .terminalType = "xterm-256color",
-                              .probeMs = 0,
-                              .insideMultiplexer = false};
-      TerminalFrontend frontend(options);
-      frontend.Present(MenuScreen(), nullptr);
-      raise(signal);
-      _exit(0);
-    }
-    int status = 0;
-    const std::string out = ReadUntilExit(master, child, status);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), signal);
-    const auto menu = out.find("MAIN MENU");
-    ASSERT_NE(menu, std::string::npos);
-    EXPECT_NE(out.find("\x1b[?25h", menu), std::string::npos);
-    EXPECT_NE(out.find("\x1b[?1049l", menu), std::string::npos);
-    termios modes{};
-    ASSERT_EQ(tcgetattr(slave, &modes), 0);
-    EXPECT_TRUE(modes.c_lflag & ICANON);
-    EXPECT_TRUE(modes.c_lflag & ECHO);
-    close(master);
-    close(slave);
+// A child process that takes over a bare pseudo-terminal with the
+// frontend, shows the menu and then runs `then`; what the terminal received
+// and how the child ended.
+struct ChildRun {
+  std::string out;
+  int status = 0;
+  termios modes{};  // the terminal's modes afterwards
+};
+template <typename Then>
+ChildRun RunInChild(Then then) {
+  ChildRun run;
+  int master = -1;
+  int slave = -1;
+  winsize size{};
+  size.ws_col = 80;
+  size.ws_row = 25;
+  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) {
+    ADD_FAILURE() << "openpty failed";
+    return run;
   }
+  const pid_t child = fork();
+  if (child == 0) {
+    rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    std::FILE* out = fdopen(dup(slave), "w");
+    std::FILE* in = fdopen(dup(slave), "r");
+    TerminalOptions options{.out = out,
+                            .in = in,
+                            .terminalType = "xterm-256color",
+                            .probeMs = 0,
+                            .insideMultiplexer = false};
+    TerminalFrontend frontend(options);
+    frontend.Present(MenuScreen(), nullptr);
+    const int status = then(frontend);
+    _exit(status);
+  }
+  run.out = ReadUntilExit(master, child, run.status);
+  tcgetattr(slave, &run.modes);
+  close(master);
+  close(slave);
+  return run;
+}
+
+// Any signal whose default action ends the process, while in full-screen
+// mode, still leaves the terminal usable: alternate screen left, cursor
+// shown, modes restored; the signal then ends the process as it would have.
+TEST(TerminalFrontendSignals, SignalsRestoreTheTerminal) {
+  const int signals[] = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGSEGV,  SIGABRT, SIGBUS,  SIGFPE,
+                         SIGILL,  SIGSYS,  SIGTRAP, SIGUSR1, SIGUSR2,  SIGALRM, SIGPIPE, SIGVTALRM,
+                         SIGPROF, SIGXCPU, SIGPOLL, SIGPWR,  SIGRTMIN, SIGRTMAX};
+  for (const int signal : signals) {
+    SCOPED_TRACE(strsignal(signal));
+    const ChildRun run = RunInChild([signal](TerminalFrontend&) {
+      raise(signal);
+      return 0;
+    });
+    ASSERT_TRUE(WIFSIGNALED(run.status));
+    EXPECT_EQ(WTERMSIG(run.status), signal);
+    const auto menu = run.out.find("MAIN MENU");
+    ASSERT_NE(menu, std::string::npos);
+    EXPECT_NE(run.out.find("\x1b[?25h", menu), std::string::npos);
+    EXPECT_NE(run.out.find("\x1b[?1049l", menu), std::string::npos);
+    EXPECT_TRUE(run.modes.c_lflag & ICANON);
+    EXPECT_TRUE(run.modes.c_lflag & ECHO);
+  }
+}
+
+// A save beyond the file-size limit fails with an error the file layer
+// turns into failure 61 (disk full), instead of SIGXFSZ ending the program
+// in the middle of the save with the terminal left raw.
+TEST(TerminalFrontendSignals, FileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
+  char path[] = "/tmp/wellrun-fsize-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_NE(fd, -1);
+  const ChildRun run = RunInChild([fd](TerminalFrontend& frontend) {
+    rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string record(3000, 'x');
+    const int error = WriteAll(fd, record.data(), record.size());
+    frontend.Close(false);
+    return error == EFBIG ? FailureForHostError(error, false) : 100 + error;
+  });
+  close(fd);
+  unlink(path);
+  ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
+  EXPECT_EQ(WEXITSTATUS(run.status), 61);
+  EXPECT_NE(run.out.find("\x1b[?1049l"), std::string::npos);
 }
 
 }  // namespace
