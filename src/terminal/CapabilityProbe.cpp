@@ -19,20 +19,42 @@ namespace {
 constexpr int GraceMs = 100;
 constexpr int LongestMs = 1000;
 
+// The terminal in raw input for as long as this lives, and back in the
+// modes it had afterwards, however the questions end.
+class RawInput {
+ public:
+  explicit RawInput(int fd) : fd_(fd) {
+    if (!isatty(fd) || tcgetattr(fd, &saved_) != 0) return;
+    // Answers must be readable byte by byte, not echoed, not turned into
+    // signals or line edits. Input typed beforehand is kept, not flushed.
+    termios raw = saved_;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    active_ = tcsetattr(fd, TCSANOW, &raw) == 0;
+  }
+  ~RawInput() {
+    if (active_) tcsetattr(fd_, TCSANOW, &saved_);
+  }
+  RawInput(const RawInput&) = delete;
+  RawInput& operator=(const RawInput&) = delete;
+
+  bool Active() const { return active_; }
+
+ private:
+  int fd_;
+  termios saved_{};
+  bool active_ = false;
+};
+
 }  // namespace
 
 ProbeResult ProbeTerminal(int inFd, int outFd, int deadlineMs) {
   ProbeResult result;
-  termios saved{};
-  if (deadlineMs <= 0 || !isatty(inFd) || tcgetattr(inFd, &saved) != 0) return result;
-  // Answers must be readable byte by byte, not echoed, not turned into
-  // signals or line edits. Input typed beforehand is kept, not flushed.
-  termios raw = saved;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
-  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
-  raw.c_cc[VMIN] = 0;
-  raw.c_cc[VTIME] = 0;
-  if (tcsetattr(inFd, TCSANOW, &raw) != 0) return result;
+  if (deadlineMs <= 0) return result;
+  const RawInput raw(inFd);
+  if (!raw.Active()) return result;
 
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
@@ -63,7 +85,6 @@ ProbeResult ProbeTerminal(int inFd, int outFd, int deadlineMs) {
       lastRead = Clock::now();
     }
   }
-  tcsetattr(inFd, TCSANOW, &saved);
   result.abilities = parser.Abilities();
   // An answer cut off by the deadline is dropped with its start.
   result.typedAhead = parser.TakeOtherBytes();
