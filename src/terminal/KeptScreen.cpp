@@ -42,7 +42,7 @@ std::string Sgr(const Cell& cell, ColourDepth depth) {
 
 }  // namespace
 
-std::string KeptScreenText(const Screen& screen, ColourDepth depth) {
+std::string KeptScreenText(const Screen& screen, ColourDepth depth, GlyphSet glyphs) {
   int lastRow = screen.cursor.visible ? std::min(screen.cursor.row, screen.Rows()) : 0;
   for (int row = 1; row <= screen.Rows(); ++row) {
     for (const Cell& cell : screen.Row(row)) {
@@ -64,7 +64,11 @@ std::string KeptScreenText(const Screen& screen, ColourDepth depth) {
         out += sgr;
         current = std::move(sgr);
       }
-      AppendUtf8(out, Cp437ToUnicode(cells[i].ch));
+      if (glyphs == GlyphSet::Unicode) {
+        AppendUtf8(out, Cp437ToUnicode(cells[i].ch));
+      } else {
+        out += AsciiStandIn(cells[i].ch);
+      }
     }
     if (depth != ColourDepth::Mono) out += "\x1b[0m";
     out += '\n';

@@ -30,6 +30,15 @@ TEST(KeptScreen, ControlBytesComeOutAsGlyphs) {
             "03-07\xE2\x86\x90]0;x\xE2\x80\xA2"
             "1988\xC2\xA2"
             "31m\n");
+  // In a locale that is not UTF-8: ASCII stand-ins, one a byte.
+  EXPECT_EQ(KeptScreenText(screen, ColourDepth::Mono, GlyphSet::Ascii), "03-07<]0;xo1988c31m\n");
+}
+
+TEST(KeptScreen, BoxDrawingInAsciiStandIns) {
+  Screen screen(80, 25);
+  Write(screen, 1, 1, "\xC9\xCD\xBB caf\x82");
+  Write(screen, 2, 1, "\xC0\xC4\xD9");
+  EXPECT_EQ(KeptScreenText(screen, ColourDepth::Mono, GlyphSet::Ascii), "+=+ cafe\n+-+\n");
 }
 
 TEST(KeptScreen, ColouredBlanksStayAndColoursAreGiven) {
