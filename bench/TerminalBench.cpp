@@ -1,14 +1,21 @@
 // What the terminal frontend costs: bytes written to the terminal for a
 // first menu frame, for a redraw of an unchanged frame and for a one-key
 // change, and the time of a present, on a pseudo-terminal of type
-// xterm-256color.
+// xterm-256color in a UTF-8 locale; and the whole program's first frame.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -35,6 +42,8 @@ class CountingTerminal {
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     out_ = fdopen(dup(slave_), "w");
     in_ = fdopen(dup(slave_), "r");
+    // The frontend follows the locale: the glyphs measured are UTF-8.
+    setenv("LC_ALL", "C.UTF-8", 1);
     TerminalOptions options{out_, in_, "xterm-256color", false};
     frontend = std::make_unique<TerminalFrontend>(options);
     startBytes = Count(200);
@@ -255,6 +264,70 @@ void BM_PresentGraphicsFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PresentGraphicsFrame)->Unit(benchmark::kMicrosecond);
+
+// The real program's start, as a person sees it: from starting the process
+// on an 80 x 25 pseudo-terminal to the moment its first screen (the
+// configuration's welcome question) has arrived, with WELLRUN.CNF in place
+// and no questions to the terminal (as inside tmux). The program is
+// $WELLRUN_PROGRAM, else ./wellrun (the build directory's).
+void BM_ProgramFirstFrame(benchmark::State& state) {
+  const char* named = std::getenv("WELLRUN_PROGRAM");
+  const std::string program =
+      std::filesystem::absolute(named != nullptr ? named : "./wellrun").string();
+  if (access(program.c_str(), X_OK) != 0) {
+    state.SkipWithError("no program to start: set WELLRUN_PROGRAM");
+    return;
+  }
+  char directory[] = "/tmp/wellrun-bench-XXXXXX";
+  if (mkdtemp(directory) == nullptr) std::abort();
+  std::filesystem::create_directory(std::filesystem::path(directory) / "WELLS");
+  std::ofstream(std::filesystem::path(directory) / "WELLRUN.CNF") << "\"BENCH\",\"WELLS\\\",3\r\n";
+  // Everything the child needs, made before the fork.
+  const std::string question = "(Y or N) ?";
+  char term[] = "TERM=xterm-256color";
+  char tmux[] = "TMUX=/tmp/bench,1,0";
+  char locale[] = "LC_ALL=C.UTF-8";
+  char* environment[] = {term, tmux, locale, nullptr};
+  char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+  for (auto _ : state) {
+    int master = -1;
+    int slave = -1;
+    winsize size{25, 80, 0, 0};
+    if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) std::abort();
+    const pid_t child = fork();
+    if (child == 0) {
+      setsid();
+      ioctl(slave, TIOCSCTTY, 0);
+      dup2(slave, 0);
+      dup2(slave, 1);
+      dup2(slave, 2);
+      if (chdir(directory) != 0) _exit(126);
+      execve(arguments[0], arguments, environment);
+      _exit(127);
+    }
+    close(slave);
+    std::string seen;
+    while (seen.find(question) == std::string::npos) {
+      pollfd p{master, POLLIN, 0};
+      if (poll(&p, 1, 5000) <= 0) break;
+      char buffer[8192];
+      const ssize_t n = read(master, buffer, sizeof buffer);
+      if (n <= 0) break;
+      seen.append(buffer, static_cast<std::size_t>(n));
+    }
+    state.PauseTiming();
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(master);
+    state.ResumeTiming();
+    if (seen.find(question) == std::string::npos) {
+      state.SkipWithError(("no first screen: " + seen.substr(0, 200)).c_str());
+      break;
+    }
+  }
+  std::filesystem::remove_all(directory);
+}
+BENCHMARK(BM_ProgramFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
 
 }  // namespace
 }  // namespace wellrun

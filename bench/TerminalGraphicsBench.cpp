@@ -1,6 +1,7 @@
 // What showing one VGA chart frame in a terminal costs, each way it can be
 // shown: the time to encode it as a sixel picture, as a kitty PNG stream and
-// as character cells, and the bytes a present writes to a pseudo-terminal
+// as character cells (also under callgrind: the instructions of
+// RenderFrameOnTerminal), and the bytes a present writes to a pseudo-terminal
 // that answers the start-up questions like a terminal of that kind.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -124,6 +125,8 @@ class AnsweringTerminal {
     out_ = fdopen(dup(slave_), "w");
     in_ = fdopen(dup(slave_), "r");
     reader_ = std::thread([this] { Read(); });
+    // The frontend follows the locale: the cells measured are UTF-8 braille.
+    setenv("LC_ALL", "C.UTF-8", 1);
     TerminalOptions options{.out = out_,
                             .in = in_,
                             .terminalType = "xterm-256color",

@@ -10,7 +10,18 @@ namespace {
 
 std::string Extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
 
-std::string DecodeFunctionKey(std::uint32_t code) {
+// Keypad keys that the terminal description names beyond the standard keys.
+constexpr struct {
+  std::string_view name;
+  std::string_view key;
+} NamedKeypadKeys[] = {{"ka2", "8"},   {"kb1", "4"},   {"kb3", "6"},   {"kc2", "2"},
+                       {"kpZRO", "0"}, {"kpDOT", "."}, {"kpADD", "+"}, {"kpSUB", "-"},
+                       {"kpMUL", "*"}, {"kpDIV", "/"}, {"kpCMA", ","}};
+
+std::string DecodeFunctionKey(std::uint32_t code, std::string_view name) {
+  for (const auto& keypad : NamedKeypadKeys) {
+    if (name == keypad.name) return std::string(keypad.key);
+  }
   switch (static_cast<int>(code)) {
     case KEY_ENTER: return Keys::Enter;
     case KEY_BACKSPACE: return Keys::Backspace;
@@ -27,6 +38,12 @@ std::string DecodeFunctionKey(std::uint32_t code) {
     case KEY_DC: return Extended(83);
     case KEY_F(11): return Extended(133);
     case KEY_F(12): return Extended(134);
+    // The keypad's corners and centre, named by the terminal description.
+    case KEY_A1: return "7";
+    case KEY_A3: return "9";
+    case KEY_B2: return "5";
+    case KEY_C1: return "1";
+    case KEY_C3: return "3";
     default: break;
   }
   if (code >= static_cast<std::uint32_t>(KEY_F(1)) &&
@@ -36,10 +53,30 @@ std::string DecodeFunctionKey(std::uint32_t code) {
   return {};
 }
 
+// The numeric keypad in application mode: ESC O and one letter each.
+std::string KeypadKey(char key) {
+  if (key >= 'p' && key <= 'y') return std::string(1, static_cast<char>('0' + (key - 'p')));
+  switch (key) {
+    case 'n': return ".";
+    case 'k': return "+";
+    case 'm': return "-";
+    case 'j': return "*";
+    case 'o': return "/";
+    case 'X': return "=";
+    case 'l': return ",";
+    case 'M': return Keys::Enter;
+    default: return {};
+  }
+}
+
 }  // namespace
 
 std::string DecodeEscapeSequence(std::string_view rest) {
   if (rest.size() < 2 || (rest[0] != '[' && rest[0] != 'O')) return {};
+  if (rest[0] == 'O' && rest.size() == 2) {
+    std::string key = KeypadKey(rest[1]);
+    if (!key.empty()) return key;
+  }
   const char final = rest.back();
   std::string_view parameters = rest.substr(1, rest.size() - 2);
   // A modifier of 1 means none: "[1;1A" is a plain arrow.
@@ -66,7 +103,6 @@ std::string DecodeEscapeSequence(std::string_view rest) {
     case 'H': return Extended(71);
     case 'F': return Extended(79);
     case 'Z': return rest[0] == '[' ? Keys::ShiftTab : std::string{};
-    case 'M': return rest[0] == 'O' ? Keys::Enter : std::string{};
     case 'P': return rest[0] == 'O' ? Extended(59) : std::string{};
     case 'Q': return rest[0] == 'O' ? Extended(60) : std::string{};
     case 'R': return rest[0] == 'O' ? Extended(61) : std::string{};
@@ -75,31 +111,8 @@ std::string DecodeEscapeSequence(std::string_view rest) {
   }
 }
 
-EscapeProgress ScanEscapeSequence(std::string_view rest) {
-  constexpr std::size_t MaxControlLength = 256;
-  constexpr std::size_t MaxStringLength = 4096;
-  if (rest.empty()) return EscapeProgress::NeedMore;
-  const char introducer = rest[0];
-  if (introducer == '[') {
-    if (rest.size() == 1) return EscapeProgress::NeedMore;
-    const auto last = static_cast<unsigned char>(rest.back());
-    const bool parameterOrIntermediate = last >= 0x20 && last <= 0x3F;
-    return parameterOrIntermediate && rest.size() < MaxControlLength ? EscapeProgress::NeedMore
-                                                                     : EscapeProgress::Complete;
-  }
-  if (introducer == 'O')
-    return rest.size() >= 2 ? EscapeProgress::Complete : EscapeProgress::NeedMore;
-  if (introducer == '_' || introducer == 'P' || introducer == ']' || introducer == '^' ||
-      introducer == 'X') {
-    const bool ended = rest.size() > 1 && (rest.ends_with("\x1b\\") || rest.back() == '\x07');
-    return ended || rest.size() >= MaxStringLength ? EscapeProgress::Complete
-                                                   : EscapeProgress::NeedMore;
-  }
-  return EscapeProgress::Complete;
-}
-
 std::string DecodeKey(TerminalKey key) {
-  if (key.isFunctionKey) return DecodeFunctionKey(key.code);
+  if (key.isFunctionKey) return DecodeFunctionKey(key.code, key.name);
   switch (key.code) {
     case '\r':
     case '\n': return Keys::Enter;

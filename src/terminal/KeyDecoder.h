@@ -10,10 +10,13 @@
 namespace wellrun {
 
 // One read from the terminal: a character (Unicode code point) or, when
-// isFunctionKey is set, a curses KEY_ code.
+// isFunctionKey is set, a curses KEY_ code; for keys beyond the standard
+// ones, which the library numbers as it meets them in the terminal
+// description, name is that description's name for the key ("kpZRO").
 struct TerminalKey {
   bool isFunctionKey = false;
   std::uint32_t code = 0;
+  std::string_view name = {};
 };
 
 // The console key, or an empty string for input the console has no key for
@@ -22,24 +25,19 @@ struct TerminalKey {
 //   Enter, Ctrl+M, Ctrl+J, keypad Enter -> "\r"     Backspace, Ctrl+H, DEL -> "\b"
 //   Esc -> "\x1b"   Tab -> "\t"   Ctrl+C -> "\x03" (Break)
 //   arrows, Shift+Tab, Home, End, PgUp, PgDn, Ins, Del, F1-F12 -> code 0 + scan code
+//   the keypad's keys as the terminal description names them in
+//   application mode (KEY_A1 ... KEY_C3; ka2, kb1, kb3, kc2, kpZRO, kpDOT,
+//   kpADD, kpSUB, kpMUL, kpDIV, kpCMA) -> the characters printed on them
 std::string DecodeKey(TerminalKey key);
 
 // The key for an escape sequence the terminal description did not know,
-// given by what followed Esc ("[A", "OA", "[3~", "[1;5A"): the usual forms
-// of arrows, Home, End, PgUp, PgDn, Ins, Del, F1-F12 and Shift+Tab. Empty
-// for any other sequence (a key with Ctrl or Alt, a report): such input is
+// given by what followed Esc ("[A", "OA", "[3~", "[1;5A", "Oq"): the usual
+// forms of arrows, Home, End, PgUp, PgDn, Ins, Del, F1-F12 and Shift+Tab,
+// and the numeric keypad in application mode (ESC O p to ESC O y for the
+// digits, ESC O n . ESC O k + ESC O m - ESC O j * ESC O o / ESC O X =,
+// ESC O M Enter), which give the characters printed on the keys. Empty for
+// any other sequence (a key with Ctrl or Alt, a report): such input is
 // dropped, never taken as Esc followed by text.
 std::string DecodeEscapeSequence(std::string_view afterEsc);
-
-// Whether what has followed Esc so far is a whole sequence, so that a key
-// reader knows when to stop reading: control sequences (ESC [) end at their
-// final byte or at a byte that cannot be part of them, SS3 (ESC O) after one
-// more byte, and the string sequences terminals answer with (ESC _, ESC P,
-// ESC ], ESC ^, ESC X) at ESC \ or BEL; any other character after Esc is
-// Alt with that key. Overlong sequences count as complete. The reader then
-// drops whatever DecodeEscapeSequence has no key for: a late answer to a
-// question about the terminal never turns into typed text.
-enum class EscapeProgress { NeedMore, Complete };
-EscapeProgress ScanEscapeSequence(std::string_view afterEsc);
 
 }  // namespace wellrun

@@ -1,7 +1,6 @@
 #include "terminal/TerminalFrontend.h"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <term.h>
@@ -9,7 +8,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -18,10 +16,12 @@
 #include "graphics/Graphics.h"
 #include "graphics/PngEncoder.h"
 #include "terminal/CapabilityProbe.h"
+#include "terminal/EscapeScanner.h"
+#include "terminal/EscapedText.h"
 #include "terminal/KeptScreen.h"
 #include "terminal/KeyDecoder.h"
+#include "terminal/LocaleCharacters.h"
 #include "terminal/SignalRestore.h"
-#include "terminal/pictures/Cp437.h"
 #include "terminal/pictures/ImageFit.h"
 #include "terminal/pictures/KittyImage.h"
 #include "terminal/pictures/SixelImage.h"
@@ -36,16 +36,6 @@ namespace {
 constexpr int MinCols = 80;
 constexpr int MinRows = 25;
 constexpr int EscDelayMs = 25;
-
-// The glyphs need a UTF-8 character set. Only the character type is taken
-// from the environment: numbers must not change their form with the locale.
-void UseUtf8Characters() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
-  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
-    if (std::setlocale(LC_CTYPE, name) != nullptr) return;
-  }
-}
 
 // A capability string without its padding delays ("$<5>").
 std::string Capability(const char* name) {
@@ -63,6 +53,13 @@ std::string Capability(const char* name) {
     text.push_back(*p);
   }
   return text;
+}
+
+// The notice shown while the terminal is smaller than the screen.
+std::string NoticeText(int needCols, int needRows) {
+  return "WELLRUN needs a terminal of at least " + std::to_string(needCols) + " x " +
+         std::to_string(needRows) +
+         "; please enlarge it. Keys are ignored until then; Ctrl+C ends the program.";
 }
 
 // The notice, broken into lines of at most width characters at blanks.
@@ -86,49 +83,107 @@ std::vector<std::string> WrapWords(const std::string& text, int width) {
   return lines;
 }
 
-// A variable of the environment that is set to something.
-bool Set(const char* name) {
+// Whether a variable of the environment is set to something.
+bool HasEnvironmentValue(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
+}
+
+bool SameCells(const Screen& a, const Screen& b) {
+  if (a.Cols() != b.Cols() || a.Rows() != b.Rows()) return false;
+  for (int row = 1; row <= a.Rows(); ++row) {
+    const auto x = a.Row(row);
+    const auto y = b.Row(row);
+    if (!std::equal(x.begin(), x.end(), y.begin())) return false;
+  }
+  return true;
+}
+
+// One row of cells being handed to the curses library, ended by an empty cell.
+std::vector<cchar_t>& RowBuffer(int cols) {
+  static std::vector<cchar_t> row;
+  row.resize(static_cast<std::size_t>(cols) + 1);
+  std::memset(&row[static_cast<std::size_t>(cols)], 0, sizeof(cchar_t));
+  return row;
+}
+
+// A cell for the curses library; a glyph of the line-drawing set is its
+// letter in the alternate character set.
+void SetCell(cchar_t& target, TerminalGlyph glyph, unsigned attrs, int pair) {
+  const wchar_t text[2] = {static_cast<wchar_t>(glyph.ch), L'\0'};
+  if (glyph.lineDrawing) attrs |= A_ALTCHARSET;
+  setcchar(&target, text, attrs, 0, &pair);
 }
 
 }  // namespace
 
 TerminalFrontend::TerminalFrontend(TerminalOptions options) : options_(std::move(options)) {
-  UseUtf8Characters();
+  glyphs_ = UseLocaleCharacters();
+  const std::string term = TerminalType();
+  RefuseUnusableTerminal(term);
   const int inFd = fileno(options_.in);
-  const int outFd = fileno(options_.out);
   haveShellModes_ = isatty(inFd) && tcgetattr(inFd, &shellModes_) == 0;
   // Before the curses library starts: it then leaves these signals to us.
   if (options_.restoreOnSignals) SignalRestore::Install();
+  const std::string typedAhead = AskTerminal(term);
+  TakeOverScreen(term);
+  ArmSignalRestore();
+  ReplayTypedAhead(typedAhead);
+}
 
-  // The questions about pixel pictures go to the raw terminal before the
-  // screen is taken over; a signal meanwhile still gets the modes put back.
-  const char* termVariable = std::getenv("TERM");
-  const std::string term =
-      !options_.terminalType.empty() ? options_.terminalType : (termVariable ? termVariable : "");
-  const bool multiplexer =
-      options_.insideMultiplexer.value_or(InsideMultiplexer(term, Set("TMUX"), Set("STY")));
+// The terminal type given in the options, else $TERM.
+std::string TerminalFrontend::TerminalType() const {
+  if (!options_.terminalType.empty()) return options_.terminalType;
+  const char* variable = std::getenv("TERM");
+  return variable != nullptr ? variable : "";
+}
+
+// A terminal type the terminal description does not know, or one that
+// cannot place the cursor, would show a blank screen with stray letters
+// while keys still act: it is refused before anything is written to it.
+void TerminalFrontend::RefuseUnusableTerminal(const std::string& term) const {
+  const std::string named = "cannot drive a terminal of type \"" + EscapedText(term) + "\"";
+  if (term.empty()) throw std::runtime_error(named + ": TERM is not set");
+  int error = 0;
+  if (setupterm(term.c_str(), fileno(options_.out), &error) != OK) {
+    throw std::runtime_error(named);
+  }
+  const bool placesCursor = !Capability("cup").empty();
+  del_curterm(cur_term);
+  if (!placesCursor) throw std::runtime_error(named + ": it cannot place the cursor");
+}
+
+// The questions about pixel pictures go to the raw terminal before the
+// screen is taken over; a signal meanwhile still gets the modes put back.
+// Returns the keys typed while waiting for the answers.
+std::string TerminalFrontend::AskTerminal(const std::string& term) {
+  const bool multiplexer = options_.insideMultiplexer.value_or(
+      InsideMultiplexer(term, HasEnvironmentValue("TMUX"), HasEnvironmentValue("STY")));
+  if (!WorthAsking(term, multiplexer)) return {};
+  const int inFd = fileno(options_.in);
+  const int outFd = fileno(options_.out);
   std::string typedAhead;
-  if (options_.probeMs > 0 && WorthAsking(term, multiplexer) && isatty(outFd) && haveShellModes_) {
+  if (options_.probeMs > 0 && isatty(outFd) && haveShellModes_) {
     std::fflush(options_.out);
     if (options_.restoreOnSignals) SignalRestore::Arm(outFd, inFd, {}, &shellModes_);
     ProbeResult probe = ProbeTerminal(inFd, outFd, options_.probeMs);
     if (options_.restoreOnSignals) SignalRestore::Disarm();
     abilities_ = probe.abilities;
     typedAhead = std::move(probe.typedAhead);
-    protocol_ = ChoosePixelProtocol(abilities_);
   }
+  protocol_ = ChoosePixelProtocol(abilities_);
+  return typedAhead;
+}
 
+// The alternate screen, cleared to black; raw keys without echo, the
+// keypad's keys, a short Esc delay, colours.
+void TerminalFrontend::TakeOverScreen(const std::string& term) {
   // The real window size wins over LINES and COLUMNS left in the environment.
   use_tioctl(TRUE);
-  const char* type = options_.terminalType.empty() ? nullptr : options_.terminalType.c_str();
-  screen_ = newterm(type, options_.out, options_.in);
+  screen_ = newterm(term.c_str(), options_.out, options_.in);
   if (screen_ == nullptr) {
     if (options_.restoreOnSignals) SignalRestore::Uninstall();
-    throw std::runtime_error("cannot drive a terminal of type \"" +
-                             std::string(type ? type : (getenv("TERM") ? getenv("TERM") : "")) +
-                             "\"");
+    throw std::runtime_error("cannot drive a terminal of type \"" + EscapedText(term) + "\"");
   }
   set_term(screen_);
   raw();
@@ -144,20 +199,33 @@ TerminalFrontend::TerminalFrontend(TerminalOptions options) : options_(std::move
   }
   const int rgb = tigetflag("RGB");
   depth_ = ColourDepthFor(has_colors(), COLORS, rgb > 0);
+  // Everything outside the text screen shows the screen's black, whatever
+  // the terminal's own background is.
+  if (depth_ != ColourDepth::Mono) {
+    const CellStyle black = StyleFor(7, 0);
+    cchar_t blank{};
+    SetCell(blank, {U' ', false}, black.attrs, black.pair);
+    wbkgrndset(stdscr, &blank);
+  }
   SetCursor(false, 1, 1);
-  if (options_.restoreOnSignals) {
-    const std::string reset = ResetBytes();
-    SignalRestore::Arm(outFd, inFd, reset, haveShellModes_ ? &shellModes_ : nullptr);
-  }
-  // Keys typed while the terminal was being asked come first, in order.
-  for (auto byte = typedAhead.rbegin(); byte != typedAhead.rend(); ++byte) {
-    ungetch(static_cast<unsigned char>(*byte));
-  }
-  // The alternate screen, cleared.
+  werase(stdscr);
   wnoutrefresh(stdscr);
   doupdate();
   lines_ = LINES;
   cols_ = COLS;
+}
+
+void TerminalFrontend::ArmSignalRestore() {
+  if (!options_.restoreOnSignals) return;
+  SignalRestore::Arm(fileno(options_.out), fileno(options_.in), ResetBytes(),
+                     haveShellModes_ ? &shellModes_ : nullptr);
+}
+
+// Keys typed while the terminal was being asked come first, in order.
+void TerminalFrontend::ReplayTypedAhead(const std::string& typedAhead) {
+  for (auto byte = typedAhead.rbegin(); byte != typedAhead.rend(); ++byte) {
+    ungetch(static_cast<unsigned char>(*byte));
+  }
 }
 
 TerminalFrontend::~TerminalFrontend() { Close(false); }
@@ -179,39 +247,12 @@ void TerminalFrontend::Close(bool keepLastScreen) {
   delscreen(screen_);
   screen_ = nullptr;
   if (options_.restoreOnSignals) SignalRestore::Uninstall();
-  if (keepLastScreen && presented_) {
-    const std::string kept = KeptScreenText(text_, depth_);
+  if (keepLastScreen && showing_ != Showing::Nothing) {
+    const std::string kept = KeptScreenText(text_, depth_, glyphs_);
     std::fwrite(kept.data(), 1, kept.size(), options_.out);
   }
   std::fflush(options_.out);
 }
-
-namespace {
-
-bool SameCells(const Screen& a, const Screen& b) {
-  if (a.Cols() != b.Cols() || a.Rows() != b.Rows()) return false;
-  for (int row = 1; row <= a.Rows(); ++row) {
-    const auto x = a.Row(row);
-    const auto y = b.Row(row);
-    if (!std::equal(x.begin(), x.end(), y.begin())) return false;
-  }
-  return true;
-}
-
-// One row of cells being handed to the curses library, ended by an empty cell.
-std::vector<cchar_t>& RowBuffer(int cols) {
-  static std::vector<cchar_t> row;
-  row.resize(static_cast<std::size_t>(cols) + 1);
-  std::memset(&row[static_cast<std::size_t>(cols)], 0, sizeof(cchar_t));
-  return row;
-}
-
-void SetCell(cchar_t& target, char32_t glyph, unsigned attrs, int pair) {
-  const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
-  setcchar(&target, text, attrs, 0, &pair);
-}
-
-}  // namespace
 
 // Whether anything changed is decided on the cells themselves, not on
 // version numbers, so a screen cleared and drawn again the same costs nothing.
@@ -219,44 +260,48 @@ void TerminalFrontend::Present(const Screen& text, const Graphics* graphics) {
   if (screen_ == nullptr) return;
   set_term(screen_);
   const bool resized = FollowWindowSize() || LINES != lines_ || COLS != cols_;
-  const bool sameGrid = presented_ && text.Cols() == text_.Cols() && text.Rows() == text_.Rows();
-  const bool sameCells = sameGrid && SameCells(text, text_);
-
   if (graphics != nullptr && graphics->IsGraphics()) {
-    PaletteImage frame = CopySurface(*graphics);
-    if (showingGraphics_ && !resized && sameCells && frame == frame_) return;
-    frame_ = std::move(frame);
-    // The kitty protocol is sent the very bytes of the kept chart image.
-    if (protocol_ == PixelProtocol::Kitty) png_ = EncodePng(*graphics);
-    showingGraphics_ = true;
+    PresentChart(text, *graphics, resized);
+  } else {
+    PresentText(text, resized);
+  }
+}
+
+void TerminalFrontend::PresentChart(const Screen& text, const Graphics& graphics, bool resized) {
+  PaletteImage frame = CopySurface(graphics);
+  if (showing_ == Showing::Chart && !resized && SameCells(text, text_) && frame == frame_) return;
+  frame_ = std::move(frame);
+  png_.clear();
+  if (protocol_ == PixelProtocol::Kitty) {
+    // The very bytes of the kept chart image, encoded once for both.
+    const std::vector<std::uint8_t>& png = PngOf(graphics);
+    png_.assign(png.begin(), png.end());
+  }
+  text_ = text;
+  Redraw();
+}
+
+void TerminalFrontend::PresentText(const Screen& text, bool resized) {
+  const bool sameGrid = text.Cols() == text_.Cols() && text.Rows() == text_.Rows();
+  if (showing_ != Showing::Text || resized || !sameGrid) {
+    frame_ = {};
+    png_.clear();
     text_ = text;
-    presented_ = true;
     Redraw();
     return;
   }
-
-  const bool showingText = presented_ && !showingGraphics_ && !showingNotice_ && !resized;
-  if (showingText && sameCells && text.cursor == text_.cursor) return;
-  if (showingText && sameGrid) {
-    // Only the rows that changed are handed to the curses library, which
-    // then writes only their changed cells.
-    for (int row = 1; row <= text.Rows(); ++row) {
-      const auto now = text.Row(row);
-      const auto before = text_.Row(row);
-      if (!std::equal(now.begin(), now.end(), before.begin())) DrawTextRow(text, row);
-    }
-    text_ = text;
-    SetCursor(text_.cursor.visible, text_.cursor.row, text_.cursor.col);
-    wnoutrefresh(stdscr);
-    doupdate();
-    return;
+  if (SameCells(text, text_) && text.cursor == text_.cursor) return;
+  // Only the rows that changed are handed to the curses library, which
+  // then writes only their changed cells.
+  for (int row = 1; row <= text.Rows(); ++row) {
+    const auto now = text.Row(row);
+    const auto before = text_.Row(row);
+    if (!std::equal(now.begin(), now.end(), before.begin())) DrawTextRow(text, row);
   }
-  showingGraphics_ = false;
-  frame_ = {};
-  png_.clear();
   text_ = text;
-  presented_ = true;
-  Redraw();
+  SetCursor(text_.cursor.visible, text_.cursor.row, text_.cursor.col);
+  wnoutrefresh(stdscr);
+  doupdate();
 }
 
 void TerminalFrontend::Redraw() {
@@ -264,14 +309,16 @@ void TerminalFrontend::Redraw() {
   cols_ = COLS;
   if (pictureShown_) ForgetPicture();
   werase(stdscr);
-  const int needCols = showingGraphics_ ? MinCols : std::max(MinCols, text_.Cols());
-  const int needRows = showingGraphics_ ? MinRows : std::max(MinRows, text_.Rows());
-  showingNotice_ = cols_ < needCols || lines_ < needRows;
+  const bool chart = frame_.width > 0;
+  const int needCols = chart ? MinCols : std::max(MinCols, text_.Cols());
+  const int needRows = chart ? MinRows : std::max(MinRows, text_.Rows());
   std::string picture;
-  if (showingNotice_) {
+  if (cols_ < needCols || lines_ < needRows) {
+    showing_ = Showing::Notice;
     DrawNotice(needCols, needRows);
     SetCursor(false, 1, 1);
-  } else if (showingGraphics_) {
+  } else if (chart) {
+    showing_ = Showing::Chart;
     picture = PictureBytes();
     if (picture.empty()) {
       int cellWidth = 0;
@@ -285,6 +332,7 @@ void TerminalFrontend::Redraw() {
     }
     SetCursor(false, 1, 1);
   } else {
+    showing_ = Showing::Text;
     for (int row = 1; row <= text_.Rows(); ++row) DrawTextRow(text_, row);
     SetCursor(text_.cursor.visible, text_.cursor.row, text_.cursor.col);
   }
@@ -298,9 +346,9 @@ void TerminalFrontend::Redraw() {
 }
 
 // The picture leaves the terminal: the kitty protocol removes it by its id;
-// a sixel picture is part of the screen's contents and goes with the next
-// update, which clears the whole screen and draws everything anew, since
-// the curses library's idea of the screen no longer holds.
+// a sixel picture is part of the screen's contents and goes with
+// the next update, which clears the whole screen and draws everything anew,
+// since the curses library's idea of the screen no longer holds.
 void TerminalFrontend::ForgetPicture() {
   if (protocol_ == PixelProtocol::Kitty) WriteRaw(KittyDeleteImage(KittyImageId));
   clearok(curscr, TRUE);
@@ -358,7 +406,8 @@ void TerminalFrontend::DrawTextRow(const Screen& text, int row) {
   for (int col = 0; col < shown; ++col) {
     const Cell& cell = cells[static_cast<std::size_t>(col)];
     const CellStyle style = StyleFor(cell.fg, cell.bg);
-    SetCell(line[static_cast<std::size_t>(col)], Cp437ToUnicode(cell.ch), style.attrs, style.pair);
+    SetCell(line[static_cast<std::size_t>(col)], Cp437Glyph(cell.ch, glyphs_), style.attrs,
+            style.pair);
   }
   mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), shown);
 }
@@ -371,17 +420,16 @@ void TerminalFrontend::DrawCells(const std::vector<GlyphCell>& cells, int cols, 
       const GlyphCell& cell = cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols) +
                                     static_cast<std::size_t>(col)];
       const CellStyle style = StyleFor(cell.fg, cell.bg);
-      SetCell(line[static_cast<std::size_t>(col)], cell.glyph, style.attrs, style.pair);
+      SetCell(line[static_cast<std::size_t>(col)], ShownGlyph(cell.glyph, glyphs_), style.attrs,
+              style.pair);
     }
     mvwadd_wchnstr(stdscr, row, 0, line.data(), shown);
   }
 }
 
 void TerminalFrontend::DrawNotice(int needCols, int needRows) {
-  const std::string notice = "WELLRUN needs a terminal of at least " + std::to_string(needCols) +
-                             " x " + std::to_string(needRows) + "; please enlarge it";
   int row = 0;
-  for (const std::string& line : WrapWords(notice, std::max(1, COLS))) {
+  for (const std::string& line : WrapWords(NoticeText(needCols, needRows), std::max(1, COLS))) {
     if (row >= LINES) break;
     mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
   }
@@ -452,17 +500,23 @@ std::string TerminalFrontend::ReadKey(int timeoutMs) {
     }
     if (status == KEY_CODE_YES && code == KEY_RESIZE) {
       FollowWindowSize();
-      if (presented_) Redraw();
+      if (showing_ != Showing::Nothing) Redraw();
       continue;
     }
-    std::string key = DecodeKey({status == KEY_CODE_YES, static_cast<std::uint32_t>(code)});
+    // Keys the library numbers beyond its own are known by their names.
+    const char* name =
+        status == KEY_CODE_YES && code > KEY_MAX ? keyname(static_cast<int>(code)) : nullptr;
+    std::string key = DecodeKey(
+        {status == KEY_CODE_YES, static_cast<std::uint32_t>(code), name != nullptr ? name : ""});
     if (key == Keys::Escape) {
       if (std::optional<std::string> sequence = ReadEscapeSequence()) key = std::move(*sequence);
     }
     if (key.empty()) continue;
     // The curses library may hand out keys typed before a resize ahead of
     // the resize itself; the picture follows the size before the key goes on.
-    if (FollowWindowSize() && presented_) Redraw();
+    if (FollowWindowSize() && showing_ != Showing::Nothing) Redraw();
+    // Behind the notice the screen cannot be seen: a key would act blind.
+    if (showing_ == Showing::Notice && key != Keys::Break) continue;
     return key;
   }
 }
@@ -473,34 +527,37 @@ std::string TerminalFrontend::ReadKey(int timeoutMs) {
 // terminal), so that it never counts as Esc followed by text: Esc can end
 // the program. Nothing for a lone Esc.
 std::optional<std::string> TerminalFrontend::ReadEscapeSequence() {
-  wtimeout(stdscr, 0);
-  wint_t code = 0;
-  int status = wget_wch(stdscr, &code);
-  if (status == ERR) return std::nullopt;
-  if (status == KEY_CODE_YES) {
-    if (code != KEY_RESIZE) return std::string{};  // Alt with a function key
-    ungetch(KEY_RESIZE);
-    return std::nullopt;
-  }
-  if (code == 0x1B) {  // Esc pressed twice
-    unget_wch(static_cast<wchar_t>(code));
-    return std::nullopt;
-  }
-  // Characters beyond ASCII only matter as not being part of a control sequence.
-  auto asByte = [](wint_t c) { return c < 0x80 ? static_cast<char>(c) : '\x80'; };
-  std::string rest(1, asByte(code));
-  // The rest of a sequence (a terminal's answer above all) may come a moment later.
-  wtimeout(stdscr, EscDelayMs);
-  while (ScanEscapeSequence(rest) == EscapeProgress::NeedMore) {
-    status = wget_wch(stdscr, &code);
-    if (status == ERR) break;
+  EscapeScanner scanner;
+  scanner.Begin();
+  wtimeout(stdscr, 0);  // nothing at once: a lone Esc
+  for (bool first = true;; first = false) {
+    wint_t code = 0;
+    const int status = wget_wch(stdscr, &code);
+    if (status == ERR) {
+      if (first) return std::nullopt;
+      return std::string{};  // the rest never came
+    }
     if (status == KEY_CODE_YES) {
       if (code == KEY_RESIZE) ungetch(KEY_RESIZE);
-      break;
+      if (first && code == KEY_RESIZE) return std::nullopt;
+      return std::string{};  // Alt with a function key, or a sequence cut short
     }
-    rest.push_back(asByte(code));
+    // Characters beyond ASCII only matter as not being part of a sequence.
+    switch (scanner.Feed(code < 0x80 ? static_cast<char>(code) : '\x80')) {
+      case EscapeScanner::Step::More:
+        // The rest of a sequence (a terminal's answer above all) may come a moment later.
+        wtimeout(stdscr, EscDelayMs);
+        continue;
+      case EscapeScanner::Step::Done: return DecodeEscapeSequence(scanner.Sequence());
+      case EscapeScanner::Step::Broken:
+        // What broke the sequence is read again as input of its own, after
+        // the Esc that came before it inside a string.
+        unget_wch(static_cast<wchar_t>(code));
+        if (scanner.Leftover().size() > 1) unget_wch(L'\x1b');
+        if (scanner.Kind() == EscapeKind::Unknown) return std::nullopt;  // Esc pressed twice
+        return std::string{};
+    }
   }
-  return DecodeEscapeSequence(rest);
 }
 
 bool TerminalFrontend::FollowWindowSize() {

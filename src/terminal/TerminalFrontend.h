@@ -1,8 +1,8 @@
 // The console shown on a real terminal through ncursesw: the text screen as
-// code-page-437 glyphs in the 16 PC colours, graphics frames as pixel
-// pictures where the terminal can show them and as character cells where it
-// cannot, keys decoded into console keys, and the terminal put back on every
-// way out.
+// code-page-437 glyphs (or their ASCII stand-ins, where the locale is not
+// UTF-8) in the 16 PC colours on black, graphics frames as pixel pictures
+// where the terminal can show them and as character cells where it cannot,
+// keys decoded into console keys, and the terminal put back on every way out.
 #pragma once
 
 #include <termios.h>
@@ -22,6 +22,7 @@
 #include "terminal/PixelProtocol.h"
 #include "terminal/TerminalReplies.h"
 #include "terminal/pictures/CellRendering.h"
+#include "terminal/pictures/GlyphSet.h"
 #include "terminal/pictures/PaletteImage.h"
 #include "terminal/pictures/PcColours.h"
 
@@ -35,8 +36,9 @@ struct TerminalOptions {
   std::FILE* in = stdin;
   // The terminal type; empty for $TERM.
   std::string terminalType;
-  // Restore the terminal when a crash or SIGTERM/SIGHUP/SIGINT/SIGQUIT ends
-  // the process. Only one frontend at a time should do this.
+  // Restore the terminal when a signal ends the process (a crash, SIGTERM,
+  // SIGHUP, SIGINT, SIGQUIT, SIGUSR1 ...), and ignore SIGXFSZ. Only one
+  // frontend at a time should do this.
   bool restoreOnSignals = true;
   // How long the start-up may wait for the terminal to tell which pixel
   // pictures it shows; 0 asks nothing (frames are then character cells).
@@ -49,10 +51,14 @@ struct TerminalOptions {
 
 class TerminalFrontend : public Frontend {
  public:
-  // First asks the terminal which pixel pictures it shows (kitty graphics,
-  // sixel), then takes it over: the alternate screen, raw keys (Ctrl+C comes
-  // as a key), no echo, a short Esc delay, colours. Throws std::runtime_error
-  // when the terminal type is unknown.
+  // Takes the character set from the locale, refuses a terminal it cannot
+  // drive, asks the terminal which pixel pictures it shows (kitty graphics,
+  // sixel), then takes it over: the alternate screen, raw
+  // keys (Ctrl+C comes as a key), no echo, a short Esc delay, colours on
+  // black. Throws std::runtime_error, with the terminal type's control
+  // bytes escaped in the message and nothing written to the terminal, when
+  // the terminal type is not set, unknown, or cannot place the cursor
+  // (such as "dumb").
   explicit TerminalFrontend(TerminalOptions options = {});
   ~TerminalFrontend() override;
   TerminalFrontend(const TerminalFrontend&) = delete;
@@ -60,8 +66,11 @@ class TerminalFrontend : public Frontend {
 
   // A graphics frame is shown as a picture in the terminal's pixel protocol,
   // top-left, in the 4:3 shape of the screen, else as character cells; the
-  // text screen that follows it is drawn anew in full.
+  // text screen that follows it is drawn anew in full. A terminal smaller
+  // than the screen shows a notice instead until it is enlarged.
   void Present(const Screen& text, const Graphics* graphics) override;
+  // Keys typed while the notice shows are ignored (the notice says so), but
+  // Ctrl+C, which still ends the program.
   std::string ReadKey(int timeoutMs) override;
 
   // Gives the terminal back as it was. With keepLastScreen the last text
@@ -71,6 +80,7 @@ class TerminalFrontend : public Frontend {
   void Close(bool keepLastScreen);
 
   ColourDepth Depth() const { return depth_; }
+  GlyphSet Glyphs() const { return glyphs_; }
   // What the terminal said at start-up, and how frames are shown.
   const TerminalAbilities& Abilities() const { return abilities_; }
   PixelProtocol Protocol() const { return protocol_; }
@@ -81,6 +91,19 @@ class TerminalFrontend : public Frontend {
     unsigned attrs = 0;
   };
 
+  // What the terminal shows now.
+  enum class Showing { Nothing, Text, Chart, Notice };
+
+  // The steps of the start-up, in order.
+  std::string TerminalType() const;
+  void RefuseUnusableTerminal(const std::string& term) const;
+  std::string AskTerminal(const std::string& term);
+  void TakeOverScreen(const std::string& term);
+  void ArmSignalRestore();
+  void ReplayTypedAhead(const std::string& typedAhead);
+
+  void PresentChart(const Screen& text, const Graphics& graphics, bool resized);
+  void PresentText(const Screen& text, bool resized);
   void Redraw();
   void DrawTextRow(const Screen& text, int row);
   void DrawCells(const std::vector<GlyphCell>& cells, int cols, int rows);
@@ -107,13 +130,13 @@ class TerminalFrontend : public Frontend {
   int nextPair_ = 1;
   int cursorVisibility_ = -1;
 
-  // What was presented last, kept for redrawing after a resize.
-  bool presented_ = false;
-  bool showingGraphics_ = false;
-  bool showingNotice_ = false;
+  // What was presented last, kept for redrawing after a resize: the text
+  // screen, or a chart's frame with its text grid (frame_ then has pixels).
+  Showing showing_ = Showing::Nothing;
   Screen text_;
   PaletteImage frame_;
   std::vector<std::uint8_t> png_;  // the frame's PNG, for the kitty protocol
+  GlyphSet glyphs_ = GlyphSet::Unicode;
 
   TerminalAbilities abilities_;
   PixelProtocol protocol_ = PixelProtocol::None;

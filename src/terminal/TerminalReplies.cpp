@@ -6,15 +6,6 @@ namespace wellrun {
 namespace {
 
 constexpr char EscByte = '\x1b';
-constexpr char BelByte = '\x07';
-// Longer sequences are not answers to these questions; the bounds keep a
-// stray introducer from swallowing the keys that follow it.
-constexpr std::size_t MaxControlLength = 64;
-constexpr std::size_t MaxStringLength = 4096;
-
-bool IsStringIntroducer(char byte) {
-  return byte == '_' || byte == 'P' || byte == ']' || byte == '^' || byte == 'X';
-}
 
 // The key=value list of a graphics answer holds i=31.
 bool HasQueryId(std::string_view keys) {
@@ -60,90 +51,52 @@ std::string ReplyParser::TakeOtherBytes() {
   return taken;
 }
 
-// A sequence that turned out not to be an answer goes on as typed input.
-void ReplyParser::Abandon() {
-  other_ += sequence_;
-  sequence_.clear();
-  state_ = State::Ground;
-}
-
 void ReplyParser::Byte(char byte) {
-  switch (state_) {
-    case State::Ground:
-      if (byte == EscByte) {
-        sequence_.assign(1, EscByte);
-        state_ = State::Escape;
+  if (!scanner_.InSequence()) {
+    if (byte == EscByte) {
+      scanner_.Begin();
+    } else {
+      other_ += byte;
+    }
+    return;
+  }
+  switch (scanner_.Feed(byte)) {
+    case EscapeScanner::Step::More: return;
+    case EscapeScanner::Step::Done:
+      if (scanner_.Kind() == EscapeKind::Control) {
+        EndControl(scanner_.Sequence());
+      } else if (scanner_.Kind() == EscapeKind::String) {
+        EndString(scanner_.Sequence());
       } else {
-        other_ += byte;
-      }
-      return;
-
-    case State::Escape:
-      if (byte == EscByte) {  // Esc typed on its own, then another sequence
+        // Alt with a key, or a key's SS3 sequence.
         other_ += EscByte;
-        return;
-      }
-      sequence_ += byte;
-      if (byte == '[') {
-        state_ = State::Control;
-      } else if (IsStringIntroducer(byte)) {
-        state_ = State::String;
-      } else {
-        Abandon();  // Alt with a key, or the start of a key's SS3 sequence
+        other_ += scanner_.Sequence();
       }
       return;
-
-    case State::Control: {
-      const auto code = static_cast<unsigned char>(byte);
-      if (code >= 0x20 && code <= 0x3F && sequence_.size() < MaxControlLength) {
-        sequence_ += byte;
-      } else if (code >= 0x40 && code <= 0x7E) {
-        sequence_ += byte;
-        EndControl(byte);
-      } else {
-        // Not a well-formed control sequence: what came so far is input,
-        // and the byte that broke it is read afresh.
-        Abandon();
-        Byte(byte);
+    case EscapeScanner::Step::Broken: {
+      // A string cut short is an answer, dropped; anything else was typed
+      // (a lone Esc, a control sequence broken by a key).
+      if (scanner_.Kind() != EscapeKind::String) {
+        other_ += EscByte;
+        other_ += scanner_.Sequence();
       }
+      const std::string leftover(scanner_.Leftover());
+      for (char next : leftover) Byte(next);
       return;
     }
-
-    case State::String:
-      if (byte == EscByte) {
-        state_ = State::StringEscape;
-      } else if (byte == BelByte) {
-        EndString();
-      } else if (sequence_.size() >= MaxStringLength) {
-        sequence_.clear();  // an answer that never ends: dropped
-        state_ = State::Ground;
-      } else {
-        sequence_ += byte;
-      }
-      return;
-
-    case State::StringEscape:
-      if (byte == '\\') {
-        EndString();
-      } else {
-        // An escape inside a string ends it unfinished; the escape starts
-        // the next sequence.
-        sequence_.assign(1, EscByte);
-        state_ = State::Escape;
-        Byte(byte);
-      }
-      return;
   }
 }
 
-void ReplyParser::EndControl(char final) {
-  // ESC [ parameters final
-  std::string_view parameters(sequence_);
-  parameters = parameters.substr(2, parameters.size() - 3);
+void ReplyParser::EndControl(std::string_view sequence) {
+  // [ parameters final
+  const char final = sequence.back();
+  const std::string_view parameters = sequence.substr(1, sequence.size() - 2);
   const bool privateMarker =
       !parameters.empty() && (parameters[0] == '?' || parameters[0] == '>' || parameters[0] == '=');
   if (!privateMarker && final != 't') {
-    Abandon();  // a key: arrows, function keys and the like
+    // A key: arrows, function keys and the like.
+    other_ += EscByte;
+    other_ += sequence;
     return;
   }
   bool wellFormed = false;
@@ -167,23 +120,18 @@ void ReplyParser::EndControl(char final) {
     abilities_.cellHeight = numbers[1];
     abilities_.cellWidth = numbers[2];
   }
-  sequence_.clear();
-  state_ = State::Ground;
 }
 
-void ReplyParser::EndString() {
-  // ESC _ G keys ; message  (the terminator is not kept)
-  const std::string_view text(sequence_);
-  if (text.starts_with("\x1b_G")) {
-    const std::string_view body = text.substr(3);
+void ReplyParser::EndString(std::string_view sequence) {
+  // _ G keys ; message
+  if (sequence.starts_with("_G")) {
+    const std::string_view body = sequence.substr(2);
     const std::size_t semicolon = body.find(';');
     if (semicolon != std::string_view::npos && HasQueryId(body.substr(0, semicolon)) &&
         body.substr(semicolon + 1) == "OK") {
       abilities_.kittyGraphics = true;
     }
   }
-  sequence_.clear();
-  state_ = State::Ground;
 }
 
 }  // namespace wellrun

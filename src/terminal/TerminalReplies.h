@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "terminal/EscapeScanner.h"
+
 namespace wellrun {
 
 // What the answers told about the terminal. Zero means "not said".
@@ -51,21 +53,17 @@ class ReplyParser {
   // The device attributes have come: nothing more is to be waited for.
   bool Finished() const { return abilities_.answered; }
   // Part of a sequence has been read and the rest is still to come.
-  bool InSequence() const { return state_ != State::Ground; }
+  bool InSequence() const { return scanner_.InSequence(); }
   // The bytes that were not answers, since the last call.
   std::string TakeOtherBytes();
 
  private:
-  enum class State { Ground, Escape, Control, String, StringEscape };
-
   void Byte(char byte);
-  void EndControl(char final);
-  void EndString();
-  void Abandon();
+  void EndControl(std::string_view sequence);
+  void EndString(std::string_view sequence);
 
   TerminalAbilities abilities_;
-  State state_ = State::Ground;
-  std::string sequence_;  // the bytes of the sequence being read, ESC included
+  EscapeScanner scanner_;
   std::string other_;
 };
 

@@ -103,40 +103,63 @@ TEST(KeyDecoder, EscapeSequencesWithoutAName) {
   for (const auto& c : cases) EXPECT_EQ(DecodeEscapeSequence(c.afterEsc), c.key) << c.afterEsc;
 }
 
-// Where a sequence after Esc ends, so that the key reader neither stops
-// inside a terminal's late answer (whose rest would be typed text) nor reads
-// past a key into the next one.
-TEST(KeyDecoder, EndOfEscapeSequences) {
+// The numeric keypad gives the characters printed on its keys in both of
+// its modes: in numeric mode the terminal sends them as typed, in
+// application mode (which the frontend switches on with the keypad) as
+// ESC O and a letter, some of which the terminal description names.
+TEST(KeyDecoder, KeypadKeysInBothModes) {
   const struct {
-    std::string afterEsc;
-    EscapeProgress progress;
+    const char* key;
+    std::string numeric;      // typed in numeric mode
+    std::string application;  // what follows Esc in application mode
+    std::string console;
   } cases[] = {
-      {"", EscapeProgress::NeedMore},
-      {"[", EscapeProgress::NeedMore},
-      {"[1;5", EscapeProgress::NeedMore},
-      {"[A", EscapeProgress::Complete},
-      {"[15~", EscapeProgress::Complete},
-      {"[?62;4", EscapeProgress::NeedMore},
-      {"[?62;4c", EscapeProgress::Complete},
-      {"[?2;0;1000;750S", EscapeProgress::Complete},
-      {"[6;20;10t", EscapeProgress::Complete},
-      // A device attributes answer longer than any key sequence.
-      {"[?65;1;2;4;6;9;15;16;17;18;21;22;28;29", EscapeProgress::NeedMore},
-      {"[?6\r", EscapeProgress::Complete},  // broken by a control: ends there
-      {"O", EscapeProgress::NeedMore},
-      {"OP", EscapeProgress::Complete},
-      {"_Gi=31;OK", EscapeProgress::NeedMore},
-      {"_Gi=31;OK\x1b", EscapeProgress::NeedMore},
-      {"_Gi=31;OK\x1b\\", EscapeProgress::Complete},
-      {"]11;rgb:0/0/0\x07", EscapeProgress::Complete},
-      {"P1$r0m\x1b\\", EscapeProgress::Complete},
-      {"_" + std::string(5000, 'A'), EscapeProgress::Complete},  // never ends: bounded
-      {"x", EscapeProgress::Complete},                           // Alt+x
+      {"KP0", "0", "Op", "0"},
+      {"KP1", "1", "Oq", "1"},
+      {"KP2", "2", "Or", "2"},
+      {"KP3", "3", "Os", "3"},
+      {"KP4", "4", "Ot", "4"},
+      {"KP5", "5", "Ou", "5"},
+      {"KP6", "6", "Ov", "6"},
+      {"KP7", "7", "Ow", "7"},
+      {"KP8", "8", "Ox", "8"},
+      {"KP9", "9", "Oy", "9"},
+      {"KP.", ".", "On", "."},
+      {"KP+", "+", "Ok", "+"},
+      {"KP-", "-", "Om", "-"},
+      {"KP*", "*", "Oj", "*"},
+      {"KP/", "/", "Oo", "/"},
+      {"KP=", "=", "OX", "="},
+      {"KP Enter", "\r", "OM", Keys::Enter},
   };
-  for (const auto& c : cases) EXPECT_EQ(ScanEscapeSequence(c.afterEsc), c.progress) << c.afterEsc;
-  // Whole answers carry no key.
-  for (const char* answer : {"[?62;4c", "[?2;0;1000;750S", "[6;20;10t", "_Gi=31;OK\x1b\\"}) {
-    EXPECT_EQ(DecodeEscapeSequence(answer), "") << answer;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(DecodeKey({false, static_cast<std::uint32_t>(c.numeric[0])}), c.console);
+    EXPECT_EQ(DecodeEscapeSequence(c.application), c.console);
+  }
+  // Application-mode keys the terminal description names for the curses library.
+  const struct {
+    int code;
+    std::string console;
+  } named[] = {{KEY_A1, "7"}, {KEY_A3, "9"}, {KEY_B2, "5"},
+               {KEY_C1, "1"}, {KEY_C3, "3"}, {KEY_ENTER, Keys::Enter}};
+  for (const auto& c : named) {
+    EXPECT_EQ(DecodeKey({true, static_cast<std::uint32_t>(c.code)}), c.console) << c.code;
+  }
+  // ... and keys it names beyond the standard ones, numbered as they come.
+  const struct {
+    const char* name;
+    std::string console;
+  } extended[] = {{"kpZRO", "0"}, {"kc2", "2"},   {"kb1", "4"},   {"kb3", "6"},
+                  {"ka2", "8"},   {"kpDOT", "."}, {"kpADD", "+"}, {"kpSUB", "-"},
+                  {"kpMUL", "*"}, {"kpDIV", "/"}, {"kpCMA", ","}, {"kUP5", ""}};
+  for (const auto& c : extended) {
+    EXPECT_EQ(DecodeKey({true, static_cast<std::uint32_t>(KEY_MAX + 20), c.name}), c.console)
+        << c.name;
+  }
+  // With a modifier, or any other letter after ESC O, nothing is typed.
+  for (const char* other : {"O2q", "Oz", "Oa", "O5p"}) {
+    EXPECT_EQ(DecodeEscapeSequence(other), "") << other;
   }
 }
 

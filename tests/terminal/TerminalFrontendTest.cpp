@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "files/WriteAll.h"
 #include "graphics/Graphics.h"
 #include "support/PseudoTerminal.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScreenFixtures.h"
 #include "terminal/TerminalFrontend.h"
 
@@ -81,6 +83,7 @@ class TerminalFrontendTest : public ::testing::Test {
     pty.reset();
   }
 
+  const ScopedEnvironment locale = Utf8Locale();
   std::unique_ptr<PseudoTerminal> pty;
   std::unique_ptr<TerminalFrontend> frontend;
   std::string startBytes;
@@ -198,17 +201,80 @@ TEST_F(TerminalFrontendTest, SmallTerminalShowsANoticeUntilEnlarged) {
   frontend->Present(menu, nullptr);
   const std::string small = pty->Drain();
   EXPECT_NE(small.find("WELLRUN needs a terminal of at least 80 x 25"), std::string::npos);
+  EXPECT_NE(small.find("Keys are ignored until then; Ctrl+C ends"), std::string::npos);
   EXPECT_EQ(small.find("MAIN MENU"), std::string::npos);
 
   pty->Resize(100, 30);
   EXPECT_EQ(frontend->ReadKey(300), "");  // the resize is handled, not a key
   const std::string enlarged = pty->Drain();
   EXPECT_NE(enlarged.find("MAIN MENU"), std::string::npos);
+}
 
+// Behind the notice the screen cannot be seen, so keys would act blind
+// (5 would open the new-well dialogue, 7 end the program): they are
+// dropped, not kept for later, while Ctrl+C still ends the program.
+TEST_F(TerminalFrontendTest, KeysBehindTheNoticeAreIgnored) {
+  Start();
+  frontend->Present(MenuScreen(), nullptr);
+  pty->Drain();
   pty->Resize(79, 30);
-  pty->Type("5");
-  EXPECT_EQ(frontend->ReadKey(2000), "5");
+  EXPECT_EQ(frontend->ReadKey(300), "");
   EXPECT_NE(pty->Drain().find("please enlarge it"), std::string::npos);
+  pty->Type("57\r\x1bOq");
+  EXPECT_EQ(frontend->ReadKey(300), "");
+  pty->Type("\x03");
+  EXPECT_EQ(frontend->ReadKey(1000), Keys::Break);
+
+  pty->Resize(80, 25);
+  EXPECT_EQ(frontend->ReadKey(300), "");  // nothing typed behind the notice comes back
+  EXPECT_NE(pty->Drain().find("MAIN MENU"), std::string::npos);
+  pty->Type("5");
+  EXPECT_EQ(frontend->ReadKey(1000), "5");
+}
+
+// The numeric keypad types the characters printed on it in both of its
+// modes; the frontend switches it to application mode, where most of its
+// keys arrive as sequences the terminal description does not name.
+TEST_F(TerminalFrontendTest, KeypadTypesItsCharacters) {
+  Start();
+  const struct {
+    const char* typed;
+    std::string key;
+  } cases[] = {
+      {"\x1bOq", "1"},  // named by the terminal description (ka1 ... kc3)
+      {"\x1bOw", "7"},
+      {"\x1bOu", "5"},
+      {"\x1bOp", "0"},  // not named
+      {"\x1bOr", "2"},
+      {"\x1bOy", "9"},
+      {"\x1bOn", "."},
+      {"\x1bOk", "+"},
+      {"\x1bOm", "-"},
+      {"\x1bOj", "*"},
+      {"\x1bOo", "/"},
+      {"\x1bOM", Keys::Enter},
+      {"4", "4"},  // numeric mode
+      {"\x1bOs\x1bOt", "3"},
+      {"", "4"},
+  };
+  for (const auto& c : cases) {
+    pty->Type(c.typed);
+    EXPECT_EQ(frontend->ReadKey(2000), c.key) << c.typed;
+  }
+  EXPECT_NE(startBytes.find("\x1b="), std::string::npos);  // application keypad mode
+}
+
+// Everything outside the 80 x 25 text screen shows the screen's black, not
+// the terminal's own background: the screen is cleared in black.
+TEST_F(TerminalFrontendTest, OutsideTheTextScreenIsBlack) {
+  Start(100, 30);
+  const auto clear = startBytes.find("\x1b[H\x1b[2J");
+  ASSERT_NE(clear, std::string::npos) << startBytes;
+  // The last colours set before the clear: black (16) as the background.
+  const auto black = startBytes.rfind("\x1b[48;5;16m", clear);
+  ASSERT_NE(black, std::string::npos) << startBytes;
+  const auto reset = startBytes.rfind("\x1b[39;49m", clear);
+  EXPECT_TRUE(reset == std::string::npos || reset < black) << startBytes;
 }
 
 TEST_F(TerminalFrontendTest, CloseLeavesTheLastScreenReadable) {
@@ -255,20 +321,103 @@ TEST_F(TerminalFrontendTest, GraphicsFrameIsShownAsCellsWithItsText) {
   EXPECT_NE(text.find("MAIN MENU"), std::string::npos);
 }
 
-TEST(TerminalFrontendStart, UnknownTerminalTypeIsReportedNotFatal) {
+// A terminal the program cannot drive is refused at once with a message
+// (which main prints with exit status 1), its name's control bytes escaped,
+// and nothing written to the terminal.
+TEST(TerminalFrontendStart, TerminalTypesItCannotDriveAreRefused) {
+  const ScopedEnvironment locale = Utf8Locale();
+  const struct {
+    const char* name;
+    const char* term;     // null: TERM unset
+    std::string refusal;  // empty: starts
+  } cases[] = {
+      {"xterm", "xterm-256color", ""},
+      {"the Linux console", "linux", ""},
+      {"dumb", "dumb", "cannot drive a terminal of type \"dumb\": it cannot place the cursor"},
+      {"unknown", "no-such-terminal-type",
+       "cannot drive a terminal of type \"no-such-terminal-type\""},
+      {"control bytes", "xterm\x1b]0;pwned\x07",
+       "cannot drive a terminal of type \"xterm\\x1b]0;pwned\\x07\""},
+      {"unset", nullptr, "cannot drive a terminal of type \"\": TERM is not set"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScopedEnvironment term{{"TERM", c.term}};
+    PseudoTerminal pty(80, 25);
+    TerminalOptions options{.out = pty.Out(),
+                            .in = pty.In(),
+                            .terminalType = "",  // from TERM
+                            .probeMs = 0,
+                            .insideMultiplexer = false};
+    std::string refusal;
+    try {
+      TerminalFrontend frontend(options);
+      frontend.Close(false);
+    } catch (const std::runtime_error& error) {
+      refusal = error.what();
+    }
+    EXPECT_EQ(refusal, c.refusal);
+    if (c.refusal.empty()) continue;
+    // Nothing was written to or changed on the terminal.
+    EXPECT_EQ(pty.Drain(100), "");
+    termios modes{};
+    ASSERT_EQ(tcgetattr(pty.SlaveFd(), &modes), 0);
+    EXPECT_TRUE(modes.c_lflag & ICANON);
+  }
+}
+
+// Where the locale is not UTF-8 (LANG=C, the Linux console without a
+// Unicode font) no byte beyond ASCII is sent: box drawing goes through the
+// terminal's line-drawing set, other glyphs become ASCII stand-ins, one
+// cell each, and charts in cells are drawn in ASCII strokes.
+TEST(TerminalFrontendLocale, NonUtf8LocaleGetsAsciiAndLineDrawing) {
+  const ScopedEnvironment locale{{"LC_ALL", "C"}, {"LANG", "C"}};
   PseudoTerminal pty(80, 25);
   TerminalOptions options{.out = pty.Out(),
                           .in = pty.In(),
-                          .terminalType = "no-such-terminal-type",
+                          .terminalType = "xterm-256color",
+                          .probeMs = 0,
                           .insideMultiplexer = false};
-  EXPECT_THROW(TerminalFrontend{options}, std::runtime_error);
-  // Nothing was changed on the terminal.
-  termios modes{};
-  ASSERT_EQ(tcgetattr(pty.SlaveFd(), &modes), 0);
-  EXPECT_TRUE(modes.c_lflag & ICANON);
+  TerminalFrontend frontend(options);
+  EXPECT_EQ(frontend.Glyphs(), GlyphSet::Ascii);
+  pty.Drain();
+  Screen screen(80, 25);
+  Write(screen, 3, 1, "\xC9\xCD\xCD\xBB", 15, 1);
+  Write(screen, 4, 1, "\xBA caf\x82 \x1B\xBA", 15, 1);
+  frontend.Present(screen, nullptr);
+  const std::string text = pty.Drain();
+  EXPECT_TRUE(std::all_of(text.begin(), text.end(),
+                          [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+  // xterm's line-drawing set: ESC ( 0 on, ESC ( B off.
+  const auto inLineDrawing = [&text](std::string_view glyphs) {
+    const auto at = text.find(glyphs);
+    if (at == std::string::npos) return false;
+    const auto on = text.rfind("\x1b(0", at);
+    const auto off = text.rfind("\x1b(B", at);
+    return on != std::string::npos && (off == std::string::npos || off < on);
+  };
+  EXPECT_TRUE(inLineDrawing("lqqk")) << text;
+  EXPECT_FALSE(inLineDrawing(" cafe <")) << text;
+  EXPECT_NE(text.find(" cafe <"), std::string::npos) << text;
+
+  Graphics graphics;
+  graphics.SetMode(ScreenMode::Vga);
+  graphics.SetViewport(10, 10, 629, 469, 1, 7);
+  graphics.SetWindow(0, 0, 100, 100);
+  graphics.Line(0, 50, 100, 50, 14, 0xFFFF);
+  Screen grid(80, 60);
+  Write(grid, 60, 1, "JAN-88", 15);
+  frontend.Present(grid, &graphics);
+  const std::string chart = pty.Drain();
+  EXPECT_TRUE(std::all_of(chart.begin(), chart.end(),
+                          [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+  EXPECT_NE(chart.find("JAN-88"), std::string::npos);
+  // The yellow line across, in strokes ('+' where it meets the border).
+  EXPECT_NE(chart.find("\x1b[38;5;227m\x1b[48;5;19m+-"), std::string::npos) << chart;
 }
 
 TEST(TerminalFrontendColours, EightColourTerminalShowsBrightTextInBold) {
+  const ScopedEnvironment locale = Utf8Locale();
   PseudoTerminal pty(80, 25);
   TerminalOptions options{.out = pty.Out(),
                           .in = pty.In(),

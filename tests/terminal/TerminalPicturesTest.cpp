@@ -9,6 +9,7 @@
 #include "graphics/PngEncoder.h"
 #include "support/PictureStreams.h"
 #include "support/PseudoTerminal.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScreenFixtures.h"
 #include "terminal/TerminalFrontend.h"
 #include "terminal/pictures/FrameScaling.h"
@@ -71,6 +72,7 @@ class TerminalPicturesTest : public ::testing::Test {
     pty.reset();
   }
 
+  const ScopedEnvironment locale = Utf8Locale();
   std::unique_ptr<PseudoTerminal> pty;
   std::unique_ptr<TerminalFrontend> frontend;
   std::string startBytes;
@@ -216,7 +218,7 @@ TEST_F(TerminalPicturesTest, ResizedWindowGetsThePictureAgainAtItsNewSize) {
 // never taken for keys; keys typed while it waited come first, in order.
 TEST_F(TerminalPicturesTest, LateAnswersAreNotKeysAndEarlyKeysAreKept) {
   pty = std::make_unique<PseudoTerminal>(100, 40);
-  pty->AnswerOnce("\x1b[c", {"5", "\x1b[A"});  // typed, but no answer at all
+  pty->AnswerOnce("\x1b[c", {"5", "\x1b[A", "\x1bOq"});  // typed, but no answer at all
   TerminalOptions options{.out = pty->Out(),
                           .in = pty->In(),
                           .terminalType = "xterm-256color",
@@ -226,9 +228,11 @@ TEST_F(TerminalPicturesTest, LateAnswersAreNotKeysAndEarlyKeysAreKept) {
   EXPECT_EQ(frontend->Protocol(), PixelProtocol::None);
   EXPECT_EQ(frontend->ReadKey(1000), "5");
   EXPECT_EQ(frontend->ReadKey(1000), Keys::Up);
+  EXPECT_EQ(frontend->ReadKey(1000), "1");  // keypad 1, typed ahead
   pty->Type("\x1b_Gi=31;OK\x1b\\");
   pty->Type("\x1b[?2;0;1000;1000S\x1b[?1;0;256S\x1b[6;20;10t");
   pty->Type("\x1b[?65;1;2;4;6;9;15;16;17;18;21;22;28;29c");
+  pty->Type("\x1b[?65;1;2;3;4;6;7;8;9;12;15;16;17;18;21;22;23;24;28;29;42;44;52;164c");
   pty->Type("7");
   EXPECT_EQ(frontend->ReadKey(1000), "7");
   EXPECT_EQ(frontend->ReadKey(100), "");

@@ -67,6 +67,10 @@ TEST(TerminalReplies, AnswersInAnyPieces) {
       {"kitty graphics and sixel", "\x1b_Gi=31;OK\x1b\\\x1b[?62;4;22c", Answered(true, true), ""},
       {"sixel in the attributes", "\x1b[?63;1;2;4;6;9;15;16;17;18;21;22;28;29c",
        Answered(false, true), ""},
+      // 68 bytes, more than a key sequence ever has: still one answer.
+      {"long device attributes",
+       "\x1b[?65;1;2;3;4;6;7;8;9;12;15;16;17;18;21;22;23;24;28;29;42;44;52;164c",
+       Answered(false, true), ""},
       {"no sixel: VT100 with options", "\x1b[?1;2c", Answered(false, false), ""},
       {"4 as the level is no sixel", "\x1b[?4;6c", Answered(false, false), ""},
       {"graphics error", "\x1b_Gi=31;EINVAL:unsupported\x1b\\\x1b[?62c", Answered(false, false),
