@@ -222,6 +222,11 @@ void BM_PresentChartKitty(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentChartKitty)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+void BM_PresentChartITerm(benchmark::State& state) {
+  PresentChart(state, "\x1bP>|WezTerm 20230712-072601-f4abf8fd\x1b\\\x1b[?65;4;22c", false);
+}
+BENCHMARK(BM_PresentChartITerm)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 void BM_PresentChartCellsInTmux(benchmark::State& state) { PresentChart(state, "", true); }
 BENCHMARK(BM_PresentChartCellsInTmux)->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -12,8 +12,21 @@ bool WorthAsking(std::string_view term, bool insideMultiplexer) {
          !term.starts_with("cons") && term != "vt52";
 }
 
-PixelProtocol ChoosePixelProtocol(const TerminalAbilities& abilities, int paletteColours) {
+bool ShowsITermImages(const TerminalAbilities& abilities, std::string_view termProgram) {
+  // The name, then a blank and the version, or the name alone.
+  const std::string_view name = abilities.terminalName;
+  for (const std::string_view terminal : {"iTerm2", "WezTerm", "mintty"}) {
+    if (name == terminal || (name.starts_with(terminal) && name[terminal.size()] == ' ')) {
+      return true;
+    }
+  }
+  return termProgram == "iTerm.app" || termProgram == "WezTerm" || termProgram == "mintty";
+}
+
+PixelProtocol ChoosePixelProtocol(const TerminalAbilities& abilities, std::string_view termProgram,
+                                  int paletteColours) {
   if (abilities.kittyGraphics) return PixelProtocol::Kitty;
+  if (ShowsITermImages(abilities, termProgram)) return PixelProtocol::ITerm;
   if (abilities.sixel &&
       (abilities.colourRegisters == 0 || abilities.colourRegisters >= paletteColours)) {
     return PixelProtocol::Sixel;

@@ -22,6 +22,7 @@
 #include "terminal/KeyDecoder.h"
 #include "terminal/LocaleCharacters.h"
 #include "terminal/SignalRestore.h"
+#include "terminal/pictures/ITermImage.h"
 #include "terminal/pictures/ImageFit.h"
 #include "terminal/pictures/KittyImage.h"
 #include "terminal/pictures/SixelImage.h"
@@ -171,7 +172,8 @@ std::string TerminalFrontend::AskTerminal(const std::string& term) {
     abilities_ = probe.abilities;
     typedAhead = std::move(probe.typedAhead);
   }
-  protocol_ = ChoosePixelProtocol(abilities_);
+  const char* termProgram = std::getenv("TERM_PROGRAM");
+  protocol_ = ChoosePixelProtocol(abilities_, termProgram != nullptr ? termProgram : "");
   return typedAhead;
 }
 
@@ -272,7 +274,7 @@ void TerminalFrontend::PresentChart(const Screen& text, const Graphics& graphics
   if (showing_ == Showing::Chart && !resized && SameCells(text, text_) && frame == frame_) return;
   frame_ = std::move(frame);
   png_.clear();
-  if (protocol_ == PixelProtocol::Kitty) {
+  if (protocol_ == PixelProtocol::Kitty || protocol_ == PixelProtocol::ITerm) {
     // The very bytes of the kept chart image, encoded once for both.
     const std::vector<std::uint8_t>& png = PngOf(graphics);
     png_.assign(png.begin(), png.end());
@@ -346,7 +348,7 @@ void TerminalFrontend::Redraw() {
 }
 
 // The picture leaves the terminal: the kitty protocol removes it by its id;
-// a sixel picture is part of the screen's contents and goes with
+// a sixel or iTerm2 picture is part of the screen's contents and goes with
 // the next update, which clears the whole screen and draws everything anew,
 // since the curses library's idea of the screen no longer holds.
 void TerminalFrontend::ForgetPicture() {
@@ -365,6 +367,12 @@ std::string TerminalFrontend::PictureBytes() const {
     // The terminal stretches the image over the cells it is given.
     const CellSize cells = FitCells(cols_, lines_, cellWidth, cellHeight);
     return KittyShowImage(png_, KittyImageId, cells.cols, cells.rows);
+  }
+  if (protocol_ == PixelProtocol::ITerm && !png_.empty()) {
+    // The terminal stretches the image too; the cursor goes below it, so
+    // the last row stays free, or the screen would scroll.
+    const CellSize cells = FitCells(cols_, lines_ - 1, cellWidth, cellHeight);
+    return ITermShowImage(png_, cells.cols, cells.rows);
   }
   if (protocol_ == PixelProtocol::Sixel && knownCells) {
     // The last row stays free: a picture reaching it would scroll the screen.

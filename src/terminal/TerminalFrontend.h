@@ -53,7 +53,7 @@ class TerminalFrontend : public Frontend {
  public:
   // Takes the character set from the locale, refuses a terminal it cannot
   // drive, asks the terminal which pixel pictures it shows (kitty graphics,
-  // sixel), then takes it over: the alternate screen, raw
+  // iTerm2 images, sixel), then takes it over: the alternate screen, raw
   // keys (Ctrl+C comes as a key), no echo, a short Esc delay, colours on
   // black. Throws std::runtime_error, with the terminal type's control
   // bytes escaped in the message and nothing written to the terminal, when
@@ -135,7 +135,7 @@ class TerminalFrontend : public Frontend {
   Showing showing_ = Showing::Nothing;
   Screen text_;
   PaletteImage frame_;
-  std::vector<std::uint8_t> png_;  // the frame's PNG, for the kitty protocol
+  std::vector<std::uint8_t> png_;  // the frame's PNG, for the kitty and iTerm2 protocols
   GlyphSet glyphs_ = GlyphSet::Unicode;
 
   TerminalAbilities abilities_;

@@ -131,6 +131,8 @@ void ReplyParser::EndString(std::string_view sequence) {
         body.substr(semicolon + 1) == "OK") {
       abilities_.kittyGraphics = true;
     }
+  } else if (sequence.starts_with("P>|")) {
+    abilities_.terminalName = std::string(sequence.substr(3));
   }
 }
 

@@ -21,18 +21,20 @@ struct TerminalAbilities {
   int colourRegisters = 0;  // sixel colour registers
   int cellWidth = 0;        // one character cell, in pixels
   int cellHeight = 0;
+  std::string terminalName;  // the name and version the terminal gave, as sent
   bool operator==(const TerminalAbilities&) const = default;
 };
 
 // The questions, in the order they are sent: the graphics query (id 31), the
-// sixel colour registers and geometry, the cell size in pixels, and last the
-// primary device attributes, which every terminal answers, so their answer
-// marks the end of all others.
+// sixel colour registers and geometry, the cell size in pixels, the
+// terminal's name and version, and last the primary device attributes,
+// which every terminal answers, so their answer marks the end of all others.
 inline constexpr std::string_view TerminalQuestions =
     "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
     "\x1b[?1;1;0S"
     "\x1b[?2;1;0S"
     "\x1b[16t"
+    "\x1b[>q"
     "\x1b[c";
 
 // Feeds on the bytes read from the terminal. Recognised answers:
@@ -41,6 +43,7 @@ inline constexpr std::string_view TerminalQuestions =
 //   CSI ? 1 ; 0 ; registers S        sixel colour registers
 //   CSI ? 2 ; 0 ; width ; height S   sixel geometry
 //   CSI 6 ; height ; width t         cell size in pixels
+//   ESC P > | name ESC \             the terminal's name and version
 // Every other string sequence (ESC _, ESC P, ESC ], ESC ^, ESC X up to ST
 // or BEL) and every control sequence with a private marker (? > =) or the
 // final byte t is an answer too and is dropped. Anything else, keys with

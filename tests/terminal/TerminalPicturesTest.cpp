@@ -21,6 +21,7 @@ namespace {
 constexpr const char* PlainAnswer = "\x1b[?62;22c";
 constexpr const char* KittyAnswer = "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c";
 constexpr const char* SixelAnswer = "\x1b[?2;0;1000;1000S\x1b[?63;1;2;4;6;22c";
+constexpr const char* WezTermAnswer = "\x1bP>|WezTerm 20230712-072601-f4abf8fd\x1b\\\x1b[?65;4;22c";
 
 Screen MenuScreen() {
   Screen screen(80, 25);
@@ -72,7 +73,8 @@ class TerminalPicturesTest : public ::testing::Test {
     pty.reset();
   }
 
-  const ScopedEnvironment locale = Utf8Locale();
+  // A UTF-8 locale, and no TERM_PROGRAM but where a test sets one.
+  const ScopedEnvironment environment{{"LC_ALL", "C.UTF-8"}, {"TERM_PROGRAM", nullptr}};
   std::unique_ptr<PseudoTerminal> pty;
   std::unique_ptr<TerminalFrontend> frontend;
   std::string startBytes;
@@ -116,6 +118,76 @@ TEST_F(TerminalPicturesTest, KittyTerminalGetsThePngAndLosesItWithTheKey) {
   ASSERT_NE(cleared, std::string::npos);
   EXPECT_NE(menu.find("MAIN MENU", cleared), std::string::npos);
   EXPECT_NE(menu.find("SELECTION:", cleared), std::string::npos);
+}
+
+// iTerm2's inline images: the chart's PNG in one OSC 1337 sequence at the
+// 4:3 box, the last row left free; the picture goes with the next screen.
+TEST_F(TerminalPicturesTest, ITermImageTerminalGetsThePngAndLosesItWithTheKey) {
+  Start(WezTermAnswer);
+  ASSERT_EQ(frontend->Protocol(), PixelProtocol::ITerm);
+  frontend->Present(MenuScreen(), nullptr);
+  pty->Drain();
+
+  const Graphics graphics = ChartGraphics();
+  frontend->Present(ChartText(), &graphics);
+  const std::string shown = pty->Drain();
+  const std::string head =
+      "\x1b[H\x1b]1337;File=inline=1;width=100;height=38;preserveAspectRatio=1:";
+  const auto start = shown.find(head);
+  ASSERT_NE(start, std::string::npos) << shown.substr(0, 200);
+  const auto end = shown.find('\x07', start);
+  ASSERT_NE(end, std::string::npos);
+  const std::vector<std::uint8_t> png =
+      DecodeBase64(std::string_view(shown).substr(start + head.size(), end - start - head.size()));
+  // The PNG inside is the frame, pixel for pixel.
+  const RgbPicture picture =
+      PngPicture(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+  ASSERT_EQ(picture.width, 640);
+  ASSERT_EQ(picture.height, 480);
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const Rgb want = graphics.Palette()[graphics.Pixels()[static_cast<std::size_t>(y * 640 + x)]];
+      ASSERT_TRUE(SameColour(picture.At(x, y), want)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(shown.find("\xE2\xA0"), std::string::npos);  // no braille cells
+
+  frontend->Present(MenuScreen(), nullptr);
+  const std::string menu = pty->Drain();
+  const auto cleared = menu.find("\x1b[2J");
+  ASSERT_NE(cleared, std::string::npos);
+  EXPECT_NE(menu.find("MAIN MENU", cleared), std::string::npos);
+  EXPECT_EQ(menu.find("1337"), std::string::npos);
+}
+
+// The protocol follows what the terminal says of itself, in its answers or
+// in TERM_PROGRAM, and nothing inside a multiplexer.
+TEST_F(TerminalPicturesTest, ProtocolFromAnswersAndEnvironment) {
+  const struct {
+    const char* name;
+    const char* answer;
+    const char* termProgram;
+    bool multiplexer;
+    PixelProtocol protocol;
+  } cases[] = {
+      {"plain", PlainAnswer, nullptr, false, PixelProtocol::None},
+      {"kitty", KittyAnswer, nullptr, false, PixelProtocol::Kitty},
+      {"sixel", SixelAnswer, nullptr, false, PixelProtocol::Sixel},
+      {"WezTerm by its answer", WezTermAnswer, nullptr, false, PixelProtocol::ITerm},
+      {"iTerm2 by TERM_PROGRAM", PlainAnswer, "iTerm.app", false, PixelProtocol::ITerm},
+      {"mintty by TERM_PROGRAM", PlainAnswer, "mintty", false, PixelProtocol::ITerm},
+      {"another TERM_PROGRAM", PlainAnswer, "Apple_Terminal", false, PixelProtocol::None},
+      {"iTerm2 inside tmux", PlainAnswer, "iTerm.app", true, PixelProtocol::None},
+      {"WezTerm inside tmux", WezTermAnswer, nullptr, true, PixelProtocol::None},
+      {"kitty inside tmux", KittyAnswer, nullptr, true, PixelProtocol::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScopedEnvironment termProgram{{"TERM_PROGRAM", c.termProgram}};
+    Start(c.answer, 100, 40, true, c.multiplexer);
+    EXPECT_EQ(frontend->Protocol(), c.protocol);
+    TearDown();
+  }
 }
 
 TEST_F(TerminalPicturesTest, SixelTerminalGetsTheFrameScaledToFourByThree) {
@@ -233,6 +305,7 @@ TEST_F(TerminalPicturesTest, LateAnswersAreNotKeysAndEarlyKeysAreKept) {
   pty->Type("\x1b[?2;0;1000;1000S\x1b[?1;0;256S\x1b[6;20;10t");
   pty->Type("\x1b[?65;1;2;4;6;9;15;16;17;18;21;22;28;29c");
   pty->Type("\x1b[?65;1;2;3;4;6;7;8;9;12;15;16;17;18;21;22;23;24;28;29;42;44;52;164c");
+  pty->Type("\x1bP>|WezTerm 20230712-072601-f4abf8fd\x1b\\");
   pty->Type("7");
   EXPECT_EQ(frontend->ReadKey(1000), "7");
   EXPECT_EQ(frontend->ReadKey(100), "");

@@ -50,6 +50,8 @@ TerminalAbilities Answered(bool kitty, bool sixel) {
 }
 
 TEST(TerminalReplies, AnswersInAnyPieces) {
+  TerminalAbilities named = Answered(false, false);
+  named.terminalName = "WezTerm 20230712-072601-f4abf8fd";
   TerminalAbilities full = Answered(false, true);
   full.colourRegisters = 256;
   full.sixelMaxWidth = 1000;
@@ -71,6 +73,8 @@ TEST(TerminalReplies, AnswersInAnyPieces) {
       {"long device attributes",
        "\x1b[?65;1;2;3;4;6;7;8;9;12;15;16;17;18;21;22;23;24;28;29;42;44;52;164c",
        Answered(false, true), ""},
+      {"terminal name and version", "\x1bP>|WezTerm 20230712-072601-f4abf8fd\x1b\\\x1b[?62c", named,
+       ""},
       {"no sixel: VT100 with options", "\x1b[?1;2c", Answered(false, false), ""},
       {"4 as the level is no sixel", "\x1b[?4;6c", Answered(false, false), ""},
       {"graphics error", "\x1b_Gi=31;EINVAL:unsupported\x1b\\\x1b[?62c", Answered(false, false),
