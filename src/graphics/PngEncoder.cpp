@@ -5,6 +5,10 @@
 #include <cstring>
 #include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <limits>
 #include <memory>
 #include <new>
@@ -203,6 +207,27 @@ bool CompressRows(ImageRows& image, int sourceRows, int scale, std::vector<std::
   return true;
 }
 
+#if defined(__x86_64__)
+__attribute__((target("avx"))) void ZeroUpperVectorHalves() { _mm256_zeroupper(); }
+#endif
+
+// ISA-L's AVX code returns with the upper halves of the vector registers in
+// use; until they are cleared, every SSE instruction the program runs after
+// it (the chart drawing of the next well, say) pays for a transition, which
+// made the drawing four times slower. Cleared when the encoding ends, however
+// it ends.
+struct ClearVectorStateAtEnd {
+  ClearVectorStateAtEnd() = default;
+  ClearVectorStateAtEnd(const ClearVectorStateAtEnd&) = delete;
+  ClearVectorStateAtEnd& operator=(const ClearVectorStateAtEnd&) = delete;
+  ~ClearVectorStateAtEnd() {
+#if defined(__x86_64__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) ZeroUpperVectorHalves();
+#endif
+  }
+};
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodePng(const Graphics& graphics, int scale) {
@@ -212,6 +237,7 @@ std::vector<std::uint8_t> EncodePng(const Graphics& graphics, int scale) {
                       static_cast<std::uint64_t>(graphics.Height()) *
                       static_cast<std::uint64_t>(scale) * static_cast<std::uint64_t>(scale);
   if (pixels > MaxPixels) return out;
+  const ClearVectorStateAtEnd clearVectorState;
   try {
     const int width = graphics.Width() * scale;
     const int height = graphics.Height() * scale;
