@@ -43,20 +43,33 @@ constexpr std::array<Rgb, 16> XtermFirst16 = {{{0, 0, 0},
                                                {0, 255, 255},
                                                {255, 255, 255}}};
 
-int Distance(Rgb a, Rgb b) {
+constexpr int Distance(Rgb a, Rgb b) {
   const int dr = a.r - b.r;
   const int dg = a.g - b.g;
   const int db = a.b - b.b;
   return dr * dr + dg * dg + db * db;
 }
 
-std::array<int, 16> Closest256() {
+// Entries 16-255 of the 256-colour palette: a 6 x 6 x 6 colour cube, then
+// 24 greys.
+constexpr Rgb CubeOrGreyRgb(int index) {
+  if (index < 232) {
+    const int cube = index - 16;
+    auto level = [](int step) { return static_cast<std::uint8_t>(step == 0 ? 0 : 55 + 40 * step); };
+    return {level(cube / 36), level((cube / 6) % 6), level(cube % 6)};
+  }
+  const auto grey = static_cast<std::uint8_t>(8 + 10 * (index - 232));
+  return {grey, grey, grey};
+}
+
+// The entry of 16-255 closest to each PC colour, worked out when compiling.
+constexpr std::array<int, 16> Closest256 = [] {
   std::array<int, 16> table{};
   for (int pc = 0; pc < 16; ++pc) {
     int best = 16;
     int bestDistance = std::numeric_limits<int>::max();
     for (int index = 16; index < 256; ++index) {
-      const int d = Distance(PcRgb[static_cast<std::size_t>(pc)], Xterm256Rgb(index));
+      const int d = Distance(PcRgb[static_cast<std::size_t>(pc)], CubeOrGreyRgb(index));
       if (d < bestDistance) {
         bestDistance = d;
         best = index;
@@ -65,7 +78,7 @@ std::array<int, 16> Closest256() {
     table[static_cast<std::size_t>(pc)] = best;
   }
   return table;
-}
+}();
 
 }  // namespace
 
@@ -94,13 +107,7 @@ int NearestPcColour(Rgb rgb) {
 
 Rgb Xterm256Rgb(int index) {
   if (index < 16) return XtermFirst16[static_cast<std::size_t>(index & 15)];
-  if (index < 232) {
-    const int cube = index - 16;
-    auto level = [](int step) { return static_cast<std::uint8_t>(step == 0 ? 0 : 55 + 40 * step); };
-    return {level(cube / 36), level((cube / 6) % 6), level(cube % 6)};
-  }
-  const auto grey = static_cast<std::uint8_t>(8 + 10 * (index - 232));
-  return {grey, grey, grey};
+  return CubeOrGreyRgb(index);
 }
 
 TerminalColour TerminalColourFor(int pc, ColourDepth depth, bool foreground) {
@@ -112,8 +119,7 @@ TerminalColour TerminalColourFor(int pc, ColourDepth depth, bool foreground) {
     case ColourDepth::Eight: return {ansi, foreground && bright};
     case ColourDepth::Sixteen: return {ansi + (bright ? 8 : 0), false};
     case ColourDepth::Palette256: {
-      static const std::array<int, 16> closest = Closest256();
-      return {closest[static_cast<std::size_t>(pc)], false};
+      return {Closest256[static_cast<std::size_t>(pc)], false};
     }
     case ColourDepth::Direct: {
       const Rgb rgb = PcRgb[static_cast<std::size_t>(pc)];
