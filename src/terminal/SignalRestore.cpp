@@ -51,6 +51,10 @@ void ForEachEndingSignal(Action action) {
 }
 
 void OnSignal(int signal) {
+  const auto at = static_cast<std::size_t>(signal);
+  // A signal that was ignored before, caught in the moment its handler was
+  // being put back: it stays ignored.
+  if (!state.installed[at]) return;
   if (state.armed) {
     state.armed = 0;
     WriteAll(state.outFd, state.reset.data(), state.resetLength);
@@ -58,10 +62,8 @@ void OnSignal(int signal) {
   }
   // Hand the signal on to what was there before (usually the default action:
   // the process ends, with a core dump for a crash).
-  if (state.installed[static_cast<std::size_t>(signal)]) {
-    sigaction(signal, &state.previous[static_cast<std::size_t>(signal)], nullptr);
-    state.installed[static_cast<std::size_t>(signal)] = false;
-  }
+  sigaction(signal, &state.previous[at], nullptr);
+  state.installed[at] = false;
   raise(signal);
 }
 
@@ -71,14 +73,18 @@ void SignalRestore::Install() {
   ForEachEndingSignal([](int signal) {
     const auto at = static_cast<std::size_t>(signal);
     if (signal <= 0 || signal >= NSIG || state.installed[at]) return;
-    struct sigaction current {};
-    sigaction(signal, nullptr, &current);
-    if (current.sa_handler == SIG_IGN) return;
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;
-    if (sigaction(signal, &action, &state.previous[at]) == 0) state.installed[at] = true;
+    // One call each, which also tells what was there before.
+    state.installed[at] = true;
+    if (sigaction(signal, &action, &state.previous[at]) != 0) {
+      state.installed[at] = false;
+    } else if (state.previous[at].sa_handler == SIG_IGN) {
+      state.installed[at] = false;
+      sigaction(signal, &state.previous[at], nullptr);
+    }
   });
   if (!state.fileSizeIgnored) {
     struct sigaction ignore {};

@@ -471,7 +471,7 @@ struct ChildRun {
   termios modes{};  // the terminal's modes afterwards
 };
 template <typename Then>
-ChildRun RunInChild(Then then) {
+ChildRun RunInChild(Then then, int ignoredBefore = 0) {
   ChildRun run;
   int master = -1;
   int slave = -1;
@@ -487,6 +487,7 @@ ChildRun RunInChild(Then then) {
     rlimit none{0, 0};
     setrlimit(RLIMIT_CORE, &none);
     setenv("LC_ALL", "C.UTF-8", 1);
+    if (ignoredBefore != 0) signal(ignoredBefore, SIG_IGN);
     std::FILE* out = fdopen(dup(slave), "w");
     std::FILE* in = fdopen(dup(slave), "r");
     TerminalOptions options{.out = out,
@@ -528,6 +529,19 @@ TEST(TerminalFrontendSignals, SignalsRestoreTheTerminal) {
     EXPECT_TRUE(run.modes.c_lflag & ICANON);
     EXPECT_TRUE(run.modes.c_lflag & ECHO);
   }
+}
+
+// A signal ignored before the program started (a run under nohup) stays ignored.
+TEST(TerminalFrontendSignals, IgnoredSignalsStayIgnored) {
+  const ChildRun run = RunInChild(
+      [](TerminalFrontend& frontend) {
+        raise(SIGHUP);
+        frontend.Close(false);
+        return 7;
+      },
+      SIGHUP);
+  ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
+  EXPECT_EQ(WEXITSTATUS(run.status), 7);
 }
 
 // A save beyond the file-size limit fails with an error the file layer
