@@ -7,7 +7,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 namespace wellrun {
 namespace {
@@ -31,18 +30,15 @@ bool NamesUtf8(std::string name) {
 }  // namespace
 
 GlyphSet UseLocaleCharacters() {
+  // Only the character type is taken from the environment (LC_ALL, then
+  // LC_CTYPE, then LANG, as the C library looks them up for it): the other
+  // parts of the locale stay C, and are not loaded at all, which spares the
+  // start-up a dozen locale files.
   std::setlocale(LC_ALL, "C");
-  if (std::setlocale(LC_ALL, "") == nullptr && std::setlocale(LC_CTYPE, "") == nullptr &&
-      NamesUtf8(CharacterTypeVariable())) {
+  if (std::setlocale(LC_CTYPE, "") == nullptr && NamesUtf8(CharacterTypeVariable())) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
   }
-  const GlyphSet glyphs = GlyphSetForCodeset(nl_langinfo(CODESET));
-  // Only the character type is kept from the environment.
-  const char* characterType = std::setlocale(LC_CTYPE, nullptr);
-  const std::string kept = characterType != nullptr ? characterType : "C";
-  std::setlocale(LC_ALL, "C");
-  std::setlocale(LC_CTYPE, kept.c_str());
-  return glyphs;
+  return GlyphSetForCodeset(nl_langinfo(CODESET));
 }
 
 }  // namespace wellrun
