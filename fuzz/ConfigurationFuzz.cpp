@@ -2,7 +2,8 @@
 // configuration, then saved and read again.
 //
 // Checked: reading fails only as a configuration file may (62 items missing,
-// 6 a card number beyond single precision); the line the program saves for
+// 6 a card number beyond single precision, 13 a card that is no number, 7 an
+// item too long), with a detail that says why; the line the program saves for
 // what it read reads back whole: the same texts (a double quote saved as an
 // apostrophe) and the card number within the seven digits of its text.
 #include <cstdint>
@@ -38,8 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     ParseConfiguration(bytes, *first);
   } catch (const Failure& failure) {
-    if (failure.code != FailureCode::InputPastEnd && failure.code != FailureCode::Overflow) {
+    if (failure.code != FailureCode::InputPastEnd && failure.code != FailureCode::Overflow &&
+        failure.code != FailureCode::TypeMismatch && failure.code != FailureCode::OutOfMemory) {
       Fail("a configuration file gave a failure it cannot give");
+    }
+    if (failure.detail.empty()) {
+      Fail("a configuration file's failure does not say why");
     }
     return 0;
   }

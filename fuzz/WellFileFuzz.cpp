@@ -2,7 +2,9 @@
 // written back and read again, and listed on the headless console.
 //
 // Checked: reading fails only with the failures a well file may give (62 a
-// short last record, 9 too many records, 6 a number beyond single precision);
+// short last record, 9 too many records, 6 a number beyond single precision,
+// 13 a number item without a number or a sixth item, 7 an item too long),
+// and every failure says why in its detail;
 // whatever was read, the records the program writes for it read back without
 // failure, to the same number of records with the same dates (a double quote
 // written as an apostrophe) and readings within the seven digits of their
@@ -66,8 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadWellRecords(bytes, *first);
   } catch (const Failure& failure) {
     if (failure.code != FailureCode::InputPastEnd &&
-        failure.code != FailureCode::SubscriptOutOfRange && failure.code != FailureCode::Overflow) {
+        failure.code != FailureCode::SubscriptOutOfRange && failure.code != FailureCode::Overflow &&
+        failure.code != FailureCode::TypeMismatch && failure.code != FailureCode::OutOfMemory) {
       Fail("a well file gave a failure it cannot give");
+    }
+    if (failure.detail.empty()) {
+      Fail("a well file's failure does not say why");
     }
     return 0;
   }
