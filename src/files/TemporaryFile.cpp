@@ -123,6 +123,27 @@ void RemoveStaleTemporaryFiles(const std::string& hostDirectory) {
   }
 }
 
+namespace {
+
+void RemoveAndEnd(int signal) {
+  RemoveTemporaryFileOnSignal();
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+}  // namespace
+
+void RemoveTemporaryFilesWhenEnded() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction previous {};
+    if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = RemoveAndEnd;
+    ::sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+  }
+}
+
 void RemoveTemporaryFileOnSignal() {
   for (SignalSlot& slot : signalSlots) {
     if (slot.state.load() == 2) ::unlink(slot.path);

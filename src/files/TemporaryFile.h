@@ -47,4 +47,10 @@ void RemoveStaleTemporaryFiles(const std::string& hostDirectory);
 // the process ends.
 void RemoveTemporaryFileOnSignal();
 
+// For a process without a handler of its own for the signals that end it
+// (SIGINT, SIGTERM, SIGHUP, SIGQUIT): a handler that removes the temporary
+// files being written, then lets the signal take its usual course. Signals
+// that are ignored (a run under nohup) stay ignored.
+void RemoveTemporaryFilesWhenEnded();
+
 }  // namespace wellrun

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 
+#include "files/TemporaryFile.h"
 #include "files/WriteAll.h"
 
 namespace wellrun {
@@ -60,6 +61,8 @@ void OnSignal(int signal) {
     WriteAll(state.outFd, state.reset.data(), state.resetLength);
     if (state.haveModes) tcsetattr(state.inFd, TCSANOW, &state.modes);
   }
+  // A save that was writing its temporary file leaves none behind.
+  RemoveTemporaryFileOnSignal();
   // Hand the signal on to what was there before (usually the default action:
   // the process ends, with a core dump for a crash).
   sigaction(signal, &state.previous[at], nullptr);

@@ -3,6 +3,7 @@
 // not, and the one being written goes when a signal ends the process.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,6 +54,27 @@ TEST(TemporaryFile, ASignalRemovesTheFileBeingWritten) {
   placed.Placed();
   RemoveTemporaryFileOnSignal();
   EXPECT_EQ(scratch.Names(), Names{"KEPT.TXT"}) << "a placed file is no longer temporary";
+}
+
+// A signal that ends the process in the middle of a save (Ctrl+C from a
+// shell, SIGTERM from a supervisor) leaves no temporary file behind.
+TEST(TemporaryFile, NoneIsLeftWhenASignalEndsTheProcess) {
+  const testing::TempDir scratch(testing::TempDir::Aside);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      RemoveTemporaryFilesWhenEnded();
+      TemporaryFile saving;
+      if (saving.Create(scratch.Host()) != 0) ::_exit(3);
+      ::raise(signal);
+      ::_exit(4);  // not reached: the signal ends the process
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+    EXPECT_TRUE(scratch.Names().empty()) << "left behind after signal " << signal;
+  }
 }
 
 }  // namespace
