@@ -14,43 +14,11 @@ if (($# != 1)); then
   exit 2
 fi
 wellrun=$(realpath "$1")
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed (scripts/setup.sh installs it)" >&2
-  exit 1
-fi
-
-socket="wellrun-keypad-$$"
-base=$(mktemp -d "${TMPDIR:-/tmp}/wellrun-keypad.XXXXXX")
-work="$base/run"
-mkdir -p "$work/WELLS"
+name=keypad
+source "$(dirname "${BASH_SOURCE[0]}")/terminal.sh"
+mkdir "$work/WELLS"
 printf '"ACME PETROLEUM","WELLS\\",3\r\n' >"$work/WELLRUN.CNF"
-term() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  term kill-server 2>/dev/null || true
-  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
-  rm -rf "$base"
-}
-trap cleanup EXIT
 
-screen() { term capture-pane -p -t keypad; }
-fail() {
-  echo "FAIL: $*" >&2
-  echo "---- the terminal shows ----" >&2
-  screen >&2 || true
-  exit 1
-}
-# Waits until the screen shows the text (a fixed string), at most 10 seconds.
-wait_for() {
-  local deadline=$((SECONDS + 10))
-  until screen | grep -F -- "$1" >/dev/null; do
-    ((SECONDS < deadline)) || fail "waited 10s for: $1"
-    sleep 0.02
-  done
-}
-type_line() {
-  [[ -z $1 ]] || term send-keys -t keypad -l -- "$1"
-  term send-keys -t keypad Enter
-}
 # Types a text on the keypad, key by key, then the keypad's Enter.
 keypad_line() {
   local text=$1 keys=() i
@@ -58,11 +26,7 @@ keypad_line() {
   term send-keys -t keypad "${keys[@]}" KPEnter
 }
 
-printf '%s\n' "PS1='keypad\$ '" "unset HISTFILE" >"$base/shellrc"
-term new-session -d -s keypad -x 100 -y 30 -c "$work" -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
-  "bash --noprofile --rcfile '$base/shellrc' -i"
-term set-option -t keypad status off >/dev/null
-wait_for 'keypad$'
+start_terminal 100 30
 type_line "\"$wellrun\"; echo \"EXIT=\$?\""
 wait_for "WOULD YOU LIKE TO CHANGE THE CONFIGURATION (Y or N) ?"
 type_line N

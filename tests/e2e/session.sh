@@ -14,42 +14,8 @@ if (($# != 1)); then
   exit 2
 fi
 wellrun=$(realpath "$1")
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed (scripts/setup.sh installs it)" >&2
-  exit 1
-fi
-
-socket="wellrun-e2e-$$"
-base=$(mktemp -d "${TMPDIR:-/tmp}/wellrun-e2e.XXXXXX")
-work="$base/run"  # the program's current directory
-mkdir "$work"
-term() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  term kill-server 2>/dev/null || true
-  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
-  rm -rf "$base"
-}
-trap cleanup EXIT
-
-screen() { term capture-pane -p -t e2e; }
-colour_screen() { term capture-pane -p -e -t e2e; }
-fail() {
-  echo "FAIL: $*" >&2
-  echo "---- the terminal shows ----" >&2
-  screen >&2 || true
-  exit 1
-}
-
-# Waits until the screen shows the text (a fixed string), at most $2 seconds.
-# (grep reads all its input, without -q, so the capture is never cut short.)
-wait_for() {
-  local text=$1 limit=${2:-10}
-  local deadline=$((SECONDS + limit))
-  until screen | grep -F -- "$text" >/dev/null; do
-    ((SECONDS < deadline)) || fail "waited ${limit}s for: $text"
-    sleep 0.02
-  done
-}
+name=e2e
+source "$(dirname "${BASH_SOURCE[0]}")/terminal.sh"
 
 # Waits until the file (in the program's directory) exists and is not empty.
 wait_for_file() {
@@ -60,24 +26,6 @@ wait_for_file() {
   done
 }
 
-press() { term send-keys -t e2e "$@"; }
-type_line() {
-  [[ -z $1 ]] || term send-keys -t e2e -l -- "$1"
-  term send-keys -t e2e Enter
-}
-# Waits for a prompt, then types the answer and Enter.
-answer() {
-  wait_for "$1"
-  type_line "$2"
-}
-
-# Row n of the screen (1-based), trailing blanks removed.
-row() { screen | sed -n "${1}p" | sed 's/ *$//'; }
-expect_row() {
-  local got
-  got=$(row "$1")
-  [[ $got == "$2" ]] || fail "row $1 is [$got], expected [$2]"
-}
 expect_rows() {  # first row, then the expected rows in order
   local n=$1
   shift
@@ -123,11 +71,7 @@ menu_shown() {
 }
 
 mkdir "$work/WELLS"
-printf '%s\n' "PS1='e2e\$ '" "unset HISTFILE" >"$base/shellrc"
-term new-session -d -s e2e -x 80 -y 25 -c "$work" -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
-  "bash --noprofile --rcfile '$base/shellrc' -i"
-term set-option -t e2e status off >/dev/null
-wait_for 'e2e$'
+start_terminal 80 25
 type_line "\"$wellrun\"; echo \"EXIT=\$?\""
 
 # Start-up without WELLRUN.CNF: the message on row 10, then the configuration.
