@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -32,17 +33,35 @@ const std::vector<Rgb>& FourColours() {
   return palette;
 }
 
-// An argument outside what the surface can do: failure 5.
-// Versions are drawn from one counter for every surface, so a version
-// names one picture of one surface, whichever surface it is.
-std::uint64_t NextVersion() {
-  static std::atomic<std::uint64_t> counter{0};
-  return ++counter;
+// The eight bits of a glyph row as eight bytes in memory order, 0xFF where a
+// bit is set; bit 7 (the leftmost pixel) goes to the lowest address.
+constexpr std::array<std::uint64_t, 256> SpreadTable() {
+  std::array<std::uint64_t, 256> table{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    std::uint64_t spread = 0;
+    for (unsigned x = 0; x < 8; ++x) {
+      if ((bits & (0x80U >> x)) != 0) spread |= std::uint64_t{0xFF} << (8 * x);
+    }
+    table[bits] = spread;
+  }
+  return table;
 }
+constexpr std::array<std::uint64_t, 256> Spread = SpreadTable();
+static_assert(std::endian::native == std::endian::little, "glyph rows are laid out little-endian");
+std::uint64_t SpreadBits(std::uint8_t bits) { return Spread[bits]; }
+
+// An argument outside what the surface can do: failure 5.
 
 void RefuseArgument() { throw Failure{FailureCode::IllegalFunctionCall}; }
 
 }  // namespace
+
+// Versions are drawn from one counter for every surface, so a version
+// names one picture of one surface, whichever surface it is.
+std::uint64_t Graphics::NextVersion() {
+  static std::atomic<std::uint64_t> counter{0};
+  return ++counter;
+}
 
 void Graphics::SetMode(ScreenMode mode) {
   mode_ = mode;
@@ -67,7 +86,8 @@ void Graphics::SetMode(ScreenMode mode) {
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
   viewport_.reset();
   window_.reset();
-  version_ = NextVersion();
+  UpdateMapping();
+  changed_ = true;
 }
 
 int Graphics::MaxColour() const { return mode_ == ScreenMode::Cga ? 3 : 15; }
@@ -81,6 +101,11 @@ std::uint8_t Graphics::Colour(int colour) const {
 }
 
 PixelRect Graphics::WholeScreen() const { return PixelRect{0, 0, width_ - 1, height_ - 1}; }
+
+void Graphics::UpdateMapping() {
+  const PixelRect clip = ClipRect();
+  mapping_ = window_ ? PixelMapping(clip, *window_) : PixelMapping(clip);
+}
 
 PixelRect Graphics::ClipRect() const { return viewport_ ? *viewport_ : WholeScreen(); }
 
@@ -99,7 +124,7 @@ void Graphics::Fill(const PixelRect& rect, std::uint8_t colour) {
 void Graphics::Clear() {
   if (!IsGraphics()) return;
   Fill(ClipRect(), 0);
-  version_ = NextVersion();
+  changed_ = true;
 }
 
 void Graphics::SetViewport(int x1, int y1, int x2, int y2, std::optional<int> fill,
@@ -109,6 +134,7 @@ void Graphics::SetViewport(int x1, int y1, int x2, int y2, std::optional<int> fi
   if (x1 == x2 || y1 == y2) RefuseArgument();
   if (x1 < 0 || y1 < 0 || x2 >= width_ || y2 >= height_) RefuseArgument();
   viewport_ = PixelRect{x1, y1, x2, y2};
+  UpdateMapping();
   if (fill) Fill(*viewport_, Colour(*fill));
   if (border) {
     const std::uint8_t c = Colour(*border);
@@ -117,7 +143,7 @@ void Graphics::SetViewport(int x1, int y1, int x2, int y2, std::optional<int> fi
     Fill({x1 - 1, y1, x1 - 1, y2}, c);
     Fill({x2 + 1, y1, x2 + 1, y2}, c);
   }
-  version_ = NextVersion();
+  changed_ = true;
 }
 
 void Graphics::SetWindow(float x1, float y1, float x2, float y2) {
@@ -126,24 +152,33 @@ void Graphics::SetWindow(float x1, float y1, float x2, float y2) {
   }
   if (x1 == x2 || y1 == y2) RefuseArgument();
   window_ = WorldWindow{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  UpdateMapping();
 }
 
 void Graphics::Line(float x1, float y1, float x2, float y2, int colour, std::uint16_t mask) {
   if (!IsGraphics()) return;
   const PixelRect clip = ClipRect();
-  const PixelMapping map = window_ ? PixelMapping(clip, *window_) : PixelMapping(clip);
+  const PixelMapping& map = mapping_;
   const std::uint8_t c = Colour(colour);
   const std::size_t width = static_cast<std::size_t>(width_);
   LineStepper step(map.X(x1), map.Y(y1), map.X(x2), map.Y(y2), clip);
   if (step.Straight()) {
     // Grid and date lines: a fixed stride through the frame, no minor steps.
+    // The mask repeats every 16 pixels, so each of its set bits is one run of
+    // pixels 16 apart: a dotted line costs only the pixels it sets.
     const std::ptrdiff_t stride = step.StepX() + step.StepY() * static_cast<std::ptrdiff_t>(width);
-    std::ptrdiff_t index =
+    const std::ptrdiff_t first =
         static_cast<std::ptrdiff_t>(step.Y()) * static_cast<std::ptrdiff_t>(width) + step.X();
-    int phase = step.Phase();
-    for (int left = step.Remaining(); left > 0; --left, index += stride) {
-      if (MaskBit(mask, phase)) pixels_[static_cast<std::size_t>(index)] = c;
-      phase = (phase + 1) & 15;
+    const int count = step.Remaining();
+    if (mask == 0xFFFF && stride == 1) {
+      std::memset(pixels_.data() + first, c, static_cast<std::size_t>(count));
+    } else {
+      for (int k = 0; k < 16 && k < count; ++k) {
+        if (!MaskBit(mask, (step.Phase() + k) & 15)) continue;
+        for (int at = k; at < count; at += 16) {
+          pixels_[static_cast<std::size_t>(first + at * stride)] = c;
+        }
+      }
     }
   } else {
     for (; !step.Done(); step.Advance()) {
@@ -153,7 +188,7 @@ void Graphics::Line(float x1, float y1, float x2, float y2, int colour, std::uin
       }
     }
   }
-  version_ = NextVersion();
+  changed_ = true;
 }
 
 void Graphics::DrawCell(int row, int col, std::uint8_t ch, int fg, int bg) {
@@ -163,11 +198,18 @@ void Graphics::DrawCell(int row, int col, std::uint8_t ch, int fg, int bg) {
   const std::array<std::uint8_t, 8>& glyph = Glyph(ch);
   const std::size_t left = static_cast<std::size_t>(col - 1) * CellPixels;
   const std::size_t top = static_cast<std::size_t>(row - 1) * CellPixels;
+  // A glyph row of eight pixels at once: its bits spread to whole bytes, the
+  // glyph's colour where they are set and the background elsewhere.
+  constexpr std::uint64_t EveryByte = 0x0101010101010101ULL;
+  const std::uint64_t ink = on * EveryByte;
+  const std::uint64_t paper = off * EveryByte;
   for (std::size_t y = 0; y < CellPixels; ++y) {
-    std::uint8_t* out = pixels_.data() + (top + y) * static_cast<std::size_t>(width_) + left;
-    for (int x = 0; x < CellPixels; ++x) out[x] = (glyph[y] & (0x80U >> x)) != 0 ? on : off;
+    const std::uint64_t set = SpreadBits(glyph[y]);
+    const std::uint64_t eight = (ink & set) | (paper & ~set);
+    std::memcpy(pixels_.data() + (top + y) * static_cast<std::size_t>(width_) + left, &eight,
+                sizeof eight);
   }
-  version_ = NextVersion();
+  changed_ = true;
 }
 
 }  // namespace wellrun

@@ -65,16 +65,30 @@ class Graphics {
   // Changes with every drawing call, so that a frontend can skip a frame it
   // has already shown. Unique over all surfaces of the process: equal
   // versions mean the same picture.
-  std::uint64_t Version() const { return version_; }
+  std::uint64_t Version() const {
+    if (changed_) {
+      version_ = NextVersion();
+      changed_ = false;
+    }
+    return version_;
+  }
 
  private:
   ScreenMode mode_ = ScreenMode::Text;
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint8_t> pixels_;
-  std::uint64_t version_ = 0;
+  // A new version is drawn when one is asked for after a change, not at
+  // every line: a chart of ten thousand segments takes one.
+  mutable std::uint64_t version_ = 0;
+  mutable bool changed_ = false;
+  static std::uint64_t NextVersion();
   std::optional<PixelRect> viewport_;
   std::optional<WorldWindow> window_;
+  // The mapping of world points for the present viewport and window, made
+  // once when either changes rather than for every line.
+  PixelMapping mapping_{PixelRect{}};
+  void UpdateMapping();
 
   std::uint8_t Colour(int colour) const;  // clamped to 0..MaxColour()
   PixelRect WholeScreen() const;

@@ -16,6 +16,20 @@ struct Segment {
   double x0, y0, x1, y1;
 };
 
+// The nearest whole number, halves to the even one, as nearbyint gives it in
+// the default rounding mode, without a library call: adding and taking away
+// 1.5 * 2^52 leaves a double of that size no fraction to keep, so the sum is
+// rounded to a whole number by the processor's own rule (to nearest, even).
+double RoundWithinReach(double position) {      // |position| < 2^51
+  constexpr double Shift = 6755399441055744.0;  // 1.5 * 2^52
+  return (position + Shift) - Shift;
+}
+
+double RoundHalfEven(double position) {
+  if (!(std::fabs(position) < 2251799813685248.0)) return std::nearbyint(position);  // 2^51
+  return RoundWithinReach(position);
+}
+
 bool WithinReach(double x, double y) { return std::fabs(x) <= Reach && std::fabs(y) <= Reach; }
 
 // Moves the end (beyond reach) to where the ray from the base (within reach)
@@ -63,7 +77,7 @@ bool BringWithinReach(Segment& s) {
 
 std::int64_t ToPixel(double position) {
   // nearbyint rounds halves to even in the default rounding mode.
-  return static_cast<std::int64_t>(std::clamp(std::nearbyint(position), -Reach, Reach));
+  return static_cast<std::int64_t>(std::clamp(RoundHalfEven(position), -Reach, Reach));
 }
 
 std::int64_t FloorDiv(std::int64_t num, std::int64_t den) {  // den > 0
@@ -105,21 +119,35 @@ int PhaseFrom(double originalStart, int major, int majorStep) {
 }  // namespace
 
 LineStepper::LineStepper(double x0, double y0, double x1, double y1, const PixelRect& clip) {
-  if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
-    return;
+  double startX = 0;
+  double startY = 0;
+  std::int64_t ax = 0;
+  std::int64_t ay = 0;
+  std::int64_t bx = 0;
+  std::int64_t by = 0;
+  if (std::fabs(x0) <= Reach && std::fabs(y0) <= Reach && std::fabs(x1) <= Reach &&
+      std::fabs(y1) <= Reach) {
+    // Every line of a chart: both ends finite and within reach, the start
+    // where the stepping begins.
+    startX = RoundWithinReach(x0);
+    startY = RoundWithinReach(y0);
+    ax = static_cast<std::int64_t>(startX);
+    ay = static_cast<std::int64_t>(startY);
+    bx = static_cast<std::int64_t>(RoundWithinReach(x1));
+    by = static_cast<std::int64_t>(RoundWithinReach(y1));
+  } else {
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
+      return;
+    }
+    startX = RoundHalfEven(x0);
+    startY = RoundHalfEven(y0);
+    Segment s{x0, y0, x1, y1};
+    if (!BringWithinReach(s)) return;
+    ax = ToPixel(s.x0);
+    ay = ToPixel(s.y0);
+    bx = ToPixel(s.x1);
+    by = ToPixel(s.y1);
   }
-  const double startX = std::nearbyint(x0);
-  const double startY = std::nearbyint(y0);
-
-  Segment s{x0, y0, x1, y1};
-  if (std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)}) > Reach &&
-      !BringWithinReach(s)) {
-    return;
-  }
-  const std::int64_t ax = ToPixel(s.x0);
-  const std::int64_t ay = ToPixel(s.y0);
-  const std::int64_t bx = ToPixel(s.x1);
-  const std::int64_t by = ToPixel(s.y1);
 
   majorIsX_ = std::llabs(bx - ax) >= std::llabs(by - ay);
   const std::int64_t m0 = majorIsX_ ? ax : ay;

@@ -2,6 +2,9 @@
 // growing upward) onto the pixels of a viewport, and the pixel rectangle type.
 #pragma once
 
+#include <cfloat>
+#include <cmath>
+
 namespace wellrun {
 
 // A rectangle of whole pixels, corners inclusive: left <= right, top <= bottom.
@@ -43,8 +46,8 @@ class PixelMapping {
   explicit PixelMapping(const PixelRect& viewport);
   PixelMapping(const PixelRect& viewport, const WorldWindow& window);
 
-  double X(float x) const;
-  double Y(float y) const;
+  double X(float x) const { return x_.Map(x); }
+  double Y(float y) const { return y_.Map(y); }
 
  private:
   // position = origin + sign * (coordinate - start) * span / extent
@@ -53,7 +56,16 @@ class PixelMapping {
     double start;
     double span;
     double extent;
-    double Map(float coordinate) const;
+    // A negative span turns the axis over (y grows upward); (c - start) is
+    // exact for the usual world values, and the product is exact before the
+    // one rounding of the division. An infinite coordinate counts as the
+    // largest finite single-precision value.
+    double Map(float coordinate) const {
+      const double c = std::isinf(coordinate)
+                           ? std::copysign(static_cast<double>(FLT_MAX), coordinate)
+                           : static_cast<double>(coordinate);
+      return origin + (c - start) * span / extent;
+    }
   };
   Axis x_;
   Axis y_;
