@@ -1,5 +1,7 @@
 #include "formats/FileItemReader.h"
 
+#include <cstring>
+#include <memory>
 #include <utility>
 
 #include "base/Failure.h"
@@ -24,34 +26,72 @@ std::string Shown(std::string_view text) {
 
 }  // namespace
 
-FileItemReader::FileItemReader(std::string_view data, std::string name)
-    : name_(std::move(name)), data_(data.data()), size_(data.size()) {}
+FileItemReader::FileItemReader(std::string_view data, std::string name) : name_(std::move(name)) {
+  Reserve(data.size() + 1);
+  std::memcpy(window_.get(), data.data(), data.size());
+  size_ = data.size();
+  window_[size_] = EndMark;
+}
 
 FileItemReader::FileItemReader(ByteSource& source, std::string name)
     : name_(std::move(name)), source_(&source), sourceDone_(false) {
-  buffer_.reserve(ReadChunk + MaxItemLength + 2);
+  Reserve(ReadChunk + MaxItemLength + 64);
+  window_[0] = EndMark;
 }
 
-// Reads more of the source so that the byte at pos is in the window, first
-// dropping what lies before the item being read (pos_), so the window never
-// holds more than a piece and the longest item.
-int FileItemReader::Refill(std::size_t pos) {
-  while (!sourceDone_ && pos - base_ >= size_) {
-    if (pos_ > base_) {
-      buffer_.erase(0, pos_ - base_);
-      base_ = pos_;
-    }
-    const std::size_t kept = buffer_.size();
-    buffer_.resize(kept + ReadChunk);
-    const std::size_t got = source_->Read(buffer_.data() + kept, ReadChunk);
-    buffer_.resize(kept + got);
-    sourceDone_ = got == 0;
-    data_ = buffer_.data();
-    size_ = buffer_.size();
+// Room for the window and its mark; what it holds is kept. The new room is
+// not cleared: the source's bytes fill it.
+void FileItemReader::Reserve(std::size_t capacity) {
+  if (capacity <= capacity_) return;
+  std::unique_ptr<char[]> larger(new char[capacity]);
+  if (window_) std::memcpy(larger.get(), window_.get(), size_ + 1);
+  window_ = std::move(larger);
+  capacity_ = capacity;
+  data_ = window_.get();
+}
+
+int FileItemReader::AtMark(std::size_t pos) {
+  while (pos - base_ >= size_ && ReadMore()) {
   }
   if (pos - base_ >= size_) return -1;
   const auto byte = static_cast<unsigned char>(data_[pos - base_]);
-  return byte == 0x1A ? -1 : byte;
+  return byte == EndMark ? -1 : byte;
+}
+
+// Drops what lies before the item being read (pos_), so the window never
+// holds more than a piece and the longest item, then appends the next piece.
+bool FileItemReader::ReadMore() {
+  if (sourceDone_) return false;
+  if (pos_ > base_) {
+    size_ -= pos_ - base_;
+    std::memmove(window_.get(), window_.get() + (pos_ - base_), size_);
+    base_ = pos_;
+  }
+  Reserve(size_ + ReadChunk + 1);
+  const std::size_t got = source_->Read(window_.get() + size_, ReadChunk);
+  size_ += got;
+  window_[size_] = EndMark;
+  sourceDone_ = got == 0;
+  return got > 0;
+}
+
+std::size_t FileItemReader::PlainItemEnd(bool endsAtBlank) {
+  std::size_t stop = pos_;
+  for (;;) {
+    const char* p = data_ + (stop - base_);
+    const char* const start = p;
+    if (endsAtBlank) {
+      while (*p != ',' && *p != '\r' && *p != '\n' && *p != ' ' && *p != EndMark) ++p;
+    } else {
+      while (*p != ',' && *p != '\r' && *p != '\n' && *p != EndMark) ++p;
+    }
+    stop += static_cast<std::size_t>(p - start);
+    if (stop - pos_ > MaxItemLength) {
+      Fail(FailureCode::OutOfMemory, "an item of more than 4096 characters");
+    }
+    // Stopped at the window's own mark: the item may go on in the next piece.
+    if (*p != EndMark || stop - base_ < size_ || !ReadMore()) return stop;
+  }
 }
 
 std::string FileItemReader::Where() const {
@@ -78,10 +118,6 @@ bool FileItemReader::TakeLineEnd() {
   return true;
 }
 
-void FileItemReader::SkipBlanks() {
-  while (At(pos_) == ' ') ++pos_;
-}
-
 void FileItemReader::SkipEmptyLines() {
   for (;;) {
     while (At(pos_) == ' ' || At(pos_) == '\t') ++pos_;
@@ -92,24 +128,23 @@ void FileItemReader::SkipEmptyLines() {
 // Finds the next item and moves past it and its separator. Blanks and tabs
 // before an item are skipped.
 FileItemReader::Item FileItemReader::NextItem(bool endsAtBlank) {
-  while (At(pos_) == ' ' || At(pos_) == '\t') ++pos_;
+  int byte = At(pos_);
+  while (byte == ' ' || byte == '\t') byte = At(++pos_);
   itemLine_ = line_;
   itemOnLine_ = ++itemsOnLine_;
-  if (EndAt(pos_)) {
-    Fail(FailureCode::InputPastEnd, "the file ends where an item should stand");
-  }
+  if (byte < 0) Fail(FailureCode::InputPastEnd, "the file ends where an item should stand");
 
-  const std::size_t limit = pos_ + MaxItemLength + 2;
   Item item{};
-  std::size_t stop = pos_;
-  if (At(pos_) == '"') {
+  if (byte == '"') {
     const std::size_t start = pos_ + 1;
-    stop = start;
+    std::size_t stop = start;
     int linesInside = 0;
-    for (int byte = At(stop); byte >= 0 && byte != '"' && stop < limit; byte = At(++stop)) {
-      linesInside += byte == '\n' || (byte == '\r' && At(stop + 1) != '\n');
+    for (int inside = At(stop); inside >= 0 && inside != '"'; inside = At(++stop)) {
+      linesInside += inside == '\n' || (inside == '\r' && At(stop + 1) != '\n');
+      if (stop - start > MaxItemLength) {
+        Fail(FailureCode::OutOfMemory, "an item of more than 4096 characters");
+      }
     }
-    if (stop >= limit) Fail(FailureCode::OutOfMemory, "an item of more than 4096 characters");
     const bool closed = !EndAt(stop);
     if (!closed) unclosedQuoteLine_ = itemLine_;
     item = {Span(start, stop), true};
@@ -117,10 +152,7 @@ FileItemReader::Item FileItemReader::NextItem(bool endsAtBlank) {
     quoteSpannedLines_ = linesInside > 0;
     pos_ = closed ? stop + 1 : stop;
   } else {
-    for (int byte = At(stop); byte >= 0 && stop < limit; byte = At(++stop)) {
-      if (byte == ',' || byte == '\r' || byte == '\n' || (endsAtBlank && byte == ' ')) break;
-    }
-    if (stop >= limit) Fail(FailureCode::OutOfMemory, "an item of more than 4096 characters");
+    const std::size_t stop = PlainItemEnd(endsAtBlank);
     item = {Span(pos_, stop), false};
     pos_ = stop;
   }
@@ -132,15 +164,16 @@ FileItemReader::Item FileItemReader::NextItem(bool endsAtBlank) {
 // right after a "," belongs to that separator, so a record may go on on the
 // next line after a trailing comma.
 void FileItemReader::EndItem() {
-  SkipBlanks();
+  int byte = At(pos_);
+  while (byte == ' ') byte = At(++pos_);
   endedLine_ = true;
-  if (EndAt(pos_)) return;
-  if (At(pos_) == ',') {
-    ++pos_;
-    SkipBlanks();
+  if (byte < 0) return;
+  if (byte == ',') {
+    byte = At(++pos_);
+    while (byte == ' ') byte = At(++pos_);
     endedLine_ = false;
   }
-  if (TakeLineEnd()) endedLine_ = true;
+  if ((byte == '\r' || byte == '\n') && TakeLineEnd()) endedLine_ = true;
 }
 
 std::string FileItemReader::ReadText() {
@@ -154,8 +187,7 @@ std::string FileItemReader::ReadText() {
   return result;
 }
 
-void FileItemReader::RequireItem(int itemsRead, int itemsInRecord) {
-  if (!AtEnd()) return;
+void FileItemReader::FailShortRecord(int itemsRead, int itemsInRecord) const {
   const std::string name = name_.empty() ? "" : name_ + " ";
   if (unclosedQuoteLine_ != 0) {
     throw Failure{FailureCode::InputPastEnd, name + "line " + std::to_string(unclosedQuoteLine_) +
@@ -170,6 +202,11 @@ void FileItemReader::RequireItem(int itemsRead, int itemsInRecord) {
 
 float FileItemReader::ReadNumber() {
   const Item item = NextItem(true);
+  double plain = 0;
+  if (ReadPlainNumber(item.text, plain)) {
+    EndItem();
+    return static_cast<float>(plain);  // at most 15 digits: never beyond single precision
+  }
   const NumberScan scan = ScanNumber(item.text);
   if (!scan.any) {
     Fail(FailureCode::TypeMismatch, item.text.empty() ? "a number is missing (the item is empty)"

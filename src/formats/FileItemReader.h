@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,9 @@ class FileItemReader {
   // Before an item of a record of itemsInRecord items, itemsRead of them
   // read: when the file ends here, Failure{62} saying so ("WELL7.TXT line 3:
   // the record stops after 3 of its 5 items", or where a quote was left open).
-  void RequireItem(int itemsRead, int itemsInRecord);
+  void RequireItem(int itemsRead, int itemsInRecord) {
+    if (AtEnd()) FailShortRecord(itemsRead, itemsInRecord);
+  }
 
   // Whether the last item read was the last on its line: a line end (or the
   // end of the file) came after it, not a ",".
@@ -76,33 +79,42 @@ class FileItemReader {
   };
 
   // The byte at an absolute offset, reading more of the source when needed;
-  // -1 at the end of the data or at a byte 0x1A.
+  // -1 at the end of the data or at a byte 0x1A. The window always ends in a
+  // 0x1A of its own, so the common case is one load and one comparison.
   int At(std::size_t pos) {
-    if (pos - base_ < size_) {
-      const auto byte = static_cast<unsigned char>(data_[pos - base_]);
-      return byte == 0x1A ? -1 : byte;
-    }
-    return Refill(pos);
+    const auto byte = static_cast<unsigned char>(data_[pos - base_]);
+    return byte != EndMark ? byte : AtMark(pos);
   }
   bool EndAt(std::size_t pos) { return At(pos) < 0; }
-  int Refill(std::size_t pos);
+  // At a 0x1A: a real one in the data, or the window's own after its last
+  // byte, behind which the source may hold more.
+  int AtMark(std::size_t pos);
+  // Reads the next piece of the source into the window; false at its end.
+  bool ReadMore();
+  void Reserve(std::size_t capacity);
   std::string_view Span(std::size_t from, std::size_t to) const {
     return {data_ + (from - base_), to - from};
   }
+  // The end of an unquoted item starting at pos_: the first "," or line end
+  // (or blank, for a number) or the end of the data.
+  std::size_t PlainItemEnd(bool endsAtBlank);
+
+  static constexpr char EndMark = '\x1A';
 
   Item NextItem(bool endsAtBlank);
   void EndItem();
-  void SkipBlanks();
   // Takes a line end (CR, CR LF or LF) at pos_ when there is one.
   bool TakeLineEnd();
   [[noreturn]] void Fail(int code, const std::string& what) const;
+  [[noreturn]] void FailShortRecord(int itemsRead, int itemsInRecord) const;
 
   std::string name_;
   ByteSource* source_ = nullptr;
-  std::string buffer_;          // the window of a source's bytes
-  const char* data_ = nullptr;  // the bytes from offset base_ on
-  std::size_t size_ = 0;
-  std::size_t base_ = 0;  // absolute offset of data_[0]
+  std::unique_ptr<char[]> window_;  // bytes from offset base_ on, then EndMark
+  std::size_t capacity_ = 0;
+  const char* data_ = nullptr;  // window_.get()
+  std::size_t size_ = 0;        // bytes in the window, EndMark not counted
+  std::size_t base_ = 0;        // absolute offset of data_[0]
   bool sourceDone_ = true;
   std::size_t pos_ = 0;  // absolute offset of the next byte
 

@@ -22,6 +22,12 @@ struct NumberScan {
 // continue the number; with no number the value is 0 and `end` is where it began.
 NumberScan ScanNumber(std::string_view text, std::size_t from = 0);
 
+// The common number of a file item, read in one tight pass: when the whole
+// text is an optional sign and at most 15 digits with at most one point
+// (2500, -3.5, .25), its value (exactly what ScanNumber gives) and true;
+// false for any other text, which then needs ScanNumber.
+bool ReadPlainNumber(std::string_view text, double& value);
+
 // The number at the start of a text, ignoring whatever follows it (12ABC gives
 // 12, ABC gives 0).
 double ReadNumber(std::string_view text);
