@@ -4,11 +4,13 @@
 // Checked: reading fails only with the failures a well file may give (62 a
 // short last record, 9 too many records, 6 a number beyond single precision,
 // 13 a number item without a number or a sixth item, 7 an item too long),
-// and every failure says why in its detail;
+// and every failure says why in its detail; read a few bytes at a time, as
+// from a file, it gives the same records or the same failure;
 // whatever was read, the records the program writes for it read back without
 // failure, to the same number of records with the same dates (a double quote
 // written as an apostrophe) and readings within the seven digits of their
 // text; the listing of what was read shows without failure.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include <string_view>
 
 #include "NumberTextTolerance.h"
+#include "base/ByteSource.h"
 #include "base/Failure.h"
 #include "console/Console.h"
 #include "headless/HeadlessFrontend.h"
@@ -38,6 +41,34 @@ std::string WrittenRecords(const WellFileContent& content) {
   const int count = static_cast<int>(content.recordCount);
   for (int row = 1; row <= count; ++row) bytes += WellRecordLine(content.rows[row]);
   return bytes;
+}
+
+// Hands out its bytes a few at a time, as a file is read while it is parsed,
+// so that items, numbers and line ends fall across the pieces.
+class Pieces : public ByteSource {
+ public:
+  explicit Pieces(std::string_view bytes) : rest_(bytes) {}
+  std::size_t Read(char* into, std::size_t size) override {
+    const std::size_t count = std::min({size, std::size_t{7}, rest_.size()});
+    std::copy_n(rest_.data(), count, into);
+    rest_.remove_prefix(count);
+    return count;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+// The failure number of reading the bytes in pieces, 0 when they read whole;
+// the records read go to content.
+int ReadInPieces(std::string_view bytes, WellFileContent& content) {
+  Pieces pieces(bytes);
+  try {
+    ReadWellRecords(pieces, "FUZZ.TXT", content);
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
 }
 
 void ListOnScreen(const WellFileContent& content) {
@@ -64,9 +95,12 @@ void ListOnScreen(const WellFileContent& content) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   auto first = std::make_unique<WellFileContent>();
+  auto inPieces = std::make_unique<WellFileContent>();
+  const int piecesFailure = ReadInPieces(bytes, *inPieces);
   try {
     ReadWellRecords(bytes, *first);
   } catch (const Failure& failure) {
+    if (piecesFailure != failure.code) Fail("read in pieces, the file fails otherwise");
     if (failure.code != FailureCode::InputPastEnd &&
         failure.code != FailureCode::SubscriptOutOfRange && failure.code != FailureCode::Overflow &&
         failure.code != FailureCode::TypeMismatch && failure.code != FailureCode::OutOfMemory) {
@@ -78,6 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
+  if (piecesFailure != 0 || WrittenRecords(*inPieces) != WrittenRecords(*first)) {
+    Fail("read in pieces, the file gives other records");
+  }
   const std::string written = WrittenRecords(*first);
   auto second = std::make_unique<WellFileContent>();
   try {

@@ -75,6 +75,27 @@ bool FileItemReader::ReadMore() {
   return got > 0;
 }
 
+std::size_t FileItemReader::QuotedItemEnd(std::size_t start, int& linesInside) {
+  std::size_t stop = start;
+  for (;;) {
+    const char* p = data_ + (stop - base_);
+    while (*p != '"' && *p != '\r' && *p != '\n' && *p != EndMark) ++p;
+    stop = base_ + static_cast<std::size_t>(p - data_);
+    if (stop - start > MaxItemLength) {
+      Fail(FailureCode::OutOfMemory, "an item of more than 4096 characters");
+    }
+    if (*p == '"') return stop;
+    if (*p == EndMark) {
+      // The window's own mark: the item may go on in the next piece.
+      if (stop - base_ < size_ || !ReadMore()) return stop;
+      continue;
+    }
+    // A line end inside the quotes (CR LF counts once) is part of the text.
+    linesInside += *p == '\n' || At(stop + 1) != '\n';
+    ++stop;
+  }
+}
+
 std::size_t FileItemReader::PlainItemEnd(bool endsAtBlank) {
   std::size_t stop = pos_;
   for (;;) {
@@ -137,14 +158,8 @@ FileItemReader::Item FileItemReader::NextItem(bool endsAtBlank) {
   Item item{};
   if (byte == '"') {
     const std::size_t start = pos_ + 1;
-    std::size_t stop = start;
     int linesInside = 0;
-    for (int inside = At(stop); inside >= 0 && inside != '"'; inside = At(++stop)) {
-      linesInside += inside == '\n' || (inside == '\r' && At(stop + 1) != '\n');
-      if (stop - start > MaxItemLength) {
-        Fail(FailureCode::OutOfMemory, "an item of more than 4096 characters");
-      }
-    }
+    const std::size_t stop = QuotedItemEnd(start, linesInside);
     const bool closed = !EndAt(stop);
     if (!closed) unclosedQuoteLine_ = itemLine_;
     item = {Span(start, stop), true};
@@ -201,12 +216,35 @@ void FileItemReader::FailShortRecord(int itemsRead, int itemsInRecord) const {
 }
 
 float FileItemReader::ReadNumber() {
-  const Item item = NextItem(true);
+  // The common item, a plain number and its separator, read straight from
+  // the window (which ends in a mark, so the number always stops).
+  const char* p = data_ + (pos_ - base_);
+  while (*p == ' ' || *p == '\t') ++p;
   double plain = 0;
-  if (ReadPlainNumber(item.text, plain)) {
-    EndItem();
-    return static_cast<float>(plain);  // at most 15 digits: never beyond single precision
+  if (const char* end = ReadPlainNumber(p, plain)) {
+    const bool endsItem = *end == ',' || *end == '\r' || *end == '\n' || *end == ' ' ||
+                          (*end == EndMark && (end != data_ + size_ || sourceDone_));
+    if (endsItem) {
+      itemLine_ = line_;
+      itemOnLine_ = ++itemsOnLine_;
+      // The usual separators straight away: "," before the next item on the
+      // line, CR LF at its end; anything else the long way.
+      if (end[0] == ',' && end[1] != ' ' && end[1] != '\r' && end[1] != '\n' && end[1] != EndMark) {
+        pos_ = base_ + static_cast<std::size_t>(end + 1 - data_);
+        endedLine_ = false;
+      } else if (end[0] == '\r' && end[1] == '\n') {
+        pos_ = base_ + static_cast<std::size_t>(end + 2 - data_);
+        ++line_;
+        itemsOnLine_ = 0;
+        endedLine_ = true;
+      } else {
+        pos_ = base_ + static_cast<std::size_t>(end - data_);
+        EndItem();
+      }
+      return static_cast<float>(plain);  // at most 15 digits: never beyond single precision
+    }
   }
+  const Item item = NextItem(true);
   const NumberScan scan = ScanNumber(item.text);
   if (!scan.any) {
     Fail(FailureCode::TypeMismatch, item.text.empty() ? "a number is missing (the item is empty)"

@@ -98,6 +98,9 @@ class FileItemReader {
   // The end of an unquoted item starting at pos_: the first "," or line end
   // (or blank, for a number) or the end of the data.
   std::size_t PlainItemEnd(bool endsAtBlank);
+  // The end of a quoted item's text starting at start: the closing quote or
+  // the end of the data; line ends inside it are counted.
+  std::size_t QuotedItemEnd(std::size_t start, int& linesInside);
 
   static constexpr char EndMark = '\x1A';
 

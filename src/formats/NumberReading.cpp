@@ -211,34 +211,6 @@ NumberScan ScanNumber(std::string_view text, std::size_t from) {
   return result;
 }
 
-bool ReadPlainNumber(std::string_view text, double& value) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  bool negative = false;
-  if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
-  std::uint64_t mantissa = 0;
-  int digits = 0;
-  int pointAt = -1;  // digits before the point, -1 without a point
-  for (; p != end; ++p) {
-    const auto digit = static_cast<unsigned>(*p - '0');
-    if (digit < 10) {
-      mantissa = mantissa * 10 + digit;
-      ++digits;
-    } else if (*p == '.' && pointAt < 0) {
-      pointAt = digits;
-    } else {
-      return false;
-    }
-  }
-  if (digits == 0 || digits > 15) return false;
-  // At most 15 digits and a power of ten up to 10^15: both exact doubles, so
-  // one division rounds the exact value correctly.
-  const double whole = static_cast<double>(mantissa);
-  const double magnitude = pointAt < 0 ? whole : whole / ExactPowersOfTen[digits - pointAt];
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
-
 double ReadNumber(std::string_view text) { return ScanNumber(text).value; }
 
 bool OverflowsFloat(double value) {
