@@ -12,6 +12,7 @@
 
 #include "base/Failure.h"
 #include "console/Console.h"
+#include "files/TemporaryFile.h"
 #include "jobs/Jobs.h"
 #include "model/ProgramState.h"
 #include "shell/StartProgram.h"
@@ -54,6 +55,8 @@ int RunInteractive() {
 int main(int argc, char** argv) {
   if (argc <= 1) return RunInteractive();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // A job stopped by Ctrl+C or SIGTERM leaves no half-written file behind.
+  wellrun::RemoveTemporaryFilesWhenEnded();
   try {
     return wellrun::RunJob(arguments, wellrun::JobStreams{});
   } catch (const std::exception& error) {

@@ -98,7 +98,10 @@ bool AppendJournal::RollBack(int fd) {
 }
 
 void RecoverInterruptedAppends(std::string_view directory) {
-  const std::string hostDirectory = HostDirectory(directory);
+  RecoverInterruptedAppendsAt(HostDirectory(directory));
+}
+
+void RecoverInterruptedAppendsAt(const std::string& hostDirectory) {
   DirectoryStream stream(OpenableDirectory(hostDirectory));
   if (!stream.IsOpen()) return;
   std::vector<std::string> targets;
@@ -111,7 +114,7 @@ void RecoverInterruptedAppends(std::string_view directory) {
     }
   }
   for (const std::string& target : targets) {
-    HostFile file{hostDirectory, hostDirectory + target, std::string(directory), target};
+    HostFile file{hostDirectory, hostDirectory + target, {}, target};
     const FileLock lock(file, O_RDWR);
     AppendJournal journal(file);
     if (lock.Exists()) {

@@ -39,5 +39,7 @@ class AppendJournal {
 // long, no permission) fails as any change of it would; a journal whose
 // file cannot be written back is otherwise left for the next time.
 void RecoverInterruptedAppends(std::string_view directory);
+// The same for a directory as the host names it ("" or ending in "/").
+void RecoverInterruptedAppendsAt(const std::string& hostDirectory);
 
 }  // namespace wellrun

@@ -1,6 +1,7 @@
 #include "model/WellFile.h"
 
 #include "base/Failure.h"
+#include "files/AppendJournal.h"
 #include "files/FileReader.h"
 #include "formats/FileItemReader.h"
 #include "formats/RecordWriter.h"
@@ -82,12 +83,17 @@ void ReadWellRecords(std::string_view bytes, WellFileContent& content) {
 }
 
 void ReadWellFile(std::string_view directory, std::string_view fileName, WellFileContent& content) {
+  // An append cut short by a killed process is rolled back first.
+  RecoverInterruptedAppends(directory);
   FileReader file(directory, fileName);
   content.identity = file.Identity();
   ReadWellRecords(file, file.Shown(), content);
 }
 
 void ReadWellFileAt(const std::string& hostPath, WellFileContent& content) {
+  const std::size_t slash = hostPath.rfind('/');
+  RecoverInterruptedAppendsAt(slash == std::string::npos ? std::string()
+                                                         : hostPath.substr(0, slash + 1));
   FileReader file(hostPath);
   content.identity = file.Identity();
   ReadWellRecords(file, file.Shown(), content);

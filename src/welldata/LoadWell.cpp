@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "console/Console.h"
-#include "files/AppendJournal.h"
 #include "model/ProgramState.h"
 #include "model/WellFile.h"
 
@@ -16,8 +15,6 @@ void LoadWell(Console& console, ProgramState& state, const std::string& fileName
   // The file is read into a table of its own and taken over only once it has
   // been read whole, so a file that fails part-way leaves the current well
   // exactly as it was.
-  // An append cut short by a killed process is rolled back first.
-  RecoverInterruptedAppends(state.Configuration.WellPath);
   auto content = std::make_unique<WellFileContent>();
   ReadWellFile(state.Configuration.WellPath, fileName, *content);
 
