@@ -94,7 +94,7 @@ void BM_ChartAndPngFileVga(benchmark::State& state) {
   const std::string path = "/tmp/wellrun-bench-" + std::to_string(::getpid()) + ".png";
   for (auto _ : state) {
     DrawChart(g);
-    benchmark::DoNotOptimize(WriteChartImage(path, g));
+    benchmark::DoNotOptimize(WriteChartImage(path, g).code);
   }
   std::remove(path.c_str());
 }

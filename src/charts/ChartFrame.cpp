@@ -144,12 +144,12 @@ namespace {
 
 // The notice that the chart's image could not be written, with its failure
 // number, at the layout's image notice place.
-void SayImageNotWritten(Console& console, const ChartFrameLayout& layout, int failure) {
+void SayImageNotWritten(Console& console, const ChartFrameLayout& layout, const Failure& failure) {
   console.Colour(ImageNoticeColour);
   console.Locate(layout.imageNotice.row, layout.imageNotice.col);
   if (layout.imageNoticeInWords) {
-    console.Print(std::string(ChartImageFileName) + " was not written: " +
-                  ChartImageFailureWords(failure) + " (failure " + std::to_string(failure) + ")");
+    console.Print("Not kept: " + failure.detail + " (failure " + std::to_string(failure.code) +
+                  ")");
   } else {
     console.Print(ImageNoticeShort);
   }
@@ -162,7 +162,8 @@ void CloseChart(Console& console, const ChartFrameLayout& layout) {
   // still shown and waits for its key, and says on the screen that it was
   // not kept. The notice is drawn after the image was written (or not), so
   // it is never part of a kept image.
-  if (const int failure = WriteChartImage(ChartImageFileName, console.Surface())) {
+  if (const Failure failure = WriteChartImage(ChartImageFileName, console.Surface());
+      failure.code != 0) {
     SayImageNotWritten(console, layout, failure);
   }
   while (console.PollKey().empty()) {

@@ -34,7 +34,8 @@ int TakeOverAttributes(const TemporaryFile& temporary, const std::string& target
 }
 
 // The common steps around filling the temporary file.
-int Replacing(const HostFile& file, const std::function<int(int fd)>& fill) {
+int Replacing(const HostFile& file, const std::function<int(int fd)>& fill,
+              Durability durability = Durability::Flushed) {
   RemoveStaleTemporaryFiles(file.directory);
   TemporaryFile temporary;
   if (const int error = temporary.Create(file.directory)) return error;
@@ -42,21 +43,21 @@ int Replacing(const HostFile& file, const std::function<int(int fd)>& fill) {
   if (const int error = TakeOverAttributes(temporary, file.path)) return error;
   if (const int error = fill(temporary.Fd())) return error;
   ReachedFileStep(FileStep::TemporaryWritten);
-  if (::fsync(temporary.Fd()) != 0) return errno;
+  if (durability == Durability::Flushed && ::fsync(temporary.Fd()) != 0) return errno;
   if (const int error = temporary.Close()) return error;
   ReachedFileStep(FileStep::TemporaryFlushed);
   if (::rename(temporary.Path().c_str(), file.path.c_str()) != 0) return errno;
   temporary.Placed();
   ReachedFileStep(FileStep::Renamed);
-  FlushDirectory(file.directory);
+  if (durability == Durability::Flushed) FlushDirectory(file.directory);
   return 0;
 }
 
 }  // namespace
 
-int WriteReplacing(const HostFile& file, std::string_view content) {
-  return Replacing(file,
-                   [content](int fd) { return WriteAll(fd, content.data(), content.size()); });
+int WriteReplacing(const HostFile& file, std::string_view content, Durability durability) {
+  return Replacing(
+      file, [content](int fd) { return WriteAll(fd, content.data(), content.size()); }, durability);
 }
 
 int CopyReplacing(const HostFile& file, int sourceFd, long long length) {

@@ -10,10 +10,17 @@
 
 namespace wellrun {
 
+// Whether a new content is flushed to the disk before it takes the file's
+// place: files of the program's own are; pictures of a batch are not (one is
+// drawn again faster than it is flushed, and it still appears whole or not
+// at all).
+enum class Durability { Flushed, Unflushed };
+
 // Makes file hold exactly content. An existing file's permissions (and owner
 // where the host allows) are kept. The errno of a failure (the target then
 // untouched and no temporary file left), 0 when done.
-int WriteReplacing(const HostFile& file, std::string_view content);
+int WriteReplacing(const HostFile& file, std::string_view content,
+                   Durability durability = Durability::Flushed);
 
 // The same with the first `length` bytes of an open file as the content,
 // copied a piece at a time (for backups of files of any size).

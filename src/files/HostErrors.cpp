@@ -72,14 +72,14 @@ std::string HostErrorWords(int hostError) {
   }
 }
 
-void ThrowHostError(int hostError, const HostFile& file) {
+Failure HostFailure(int hostError, const HostFile& file) {
   if (hostError == ENOENT && DirectoryMissing(file.directory)) {
-    throw Failure{FailureCode::PathNotFound,
-                  ShownDirectory(file.shownDirectory) + ": no such directory"};
+    return {FailureCode::PathNotFound, ShownDirectory(file.shownDirectory) + ": no such directory"};
   }
-  throw Failure{FailureForHostError(hostError, false),
-                file.Shown() + ": " + HostErrorWords(hostError)};
+  return {FailureForHostError(hostError, false), file.Shown() + ": " + HostErrorWords(hostError)};
 }
+
+void ThrowHostError(int hostError, const HostFile& file) { throw HostFailure(hostError, file); }
 
 void ThrowDirectoryError(int hostError, const std::string& hostDirectory,
                          const std::string& shownDirectory) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/Failure.h"
 #include "files/HostFile.h"
 
 namespace wellrun {
@@ -18,9 +19,11 @@ int FailureForHostError(int hostError, bool directoryMissing);
 // "permission denied", "the disk is full").
 std::string HostErrorWords(int hostError);
 
-// Throws the failure for a host error met on the file, with a detail that
-// names it ("WELL7.TXT: permission denied"), or its directory when that is
-// what is missing ("WELLS\: no such directory").
+// The failure for a host error met on the file, with a detail that names it
+// ("WELL7.TXT: permission denied"), or its directory when that is what is
+// missing ("WELLS\: no such directory").
+Failure HostFailure(int hostError, const HostFile& file);
+// The same, thrown.
 [[noreturn]] void ThrowHostError(int hostError, const HostFile& file);
 
 // The same for an error met on a directory itself (shown as the program

@@ -118,10 +118,11 @@ FileIdentity ReplaceFile(std::string_view directory, std::string_view fileName,
   return IdentityAt(file);
 }
 
-int ReplaceFileAtHostPath(const std::string& hostPath, std::string_view content) {
+Failure ReplaceFileAtHostPath(const std::string& hostPath, std::string_view content,
+                              Durability durability) {
   const HostFile file = HostFileAt(hostPath);
-  const int error = WriteReplacing(file, content);
-  return error == 0 ? 0 : FailureForHostError(error, false);
+  const int error = WriteReplacing(file, content, durability);
+  return error == 0 ? Failure{0} : HostFailure(error, file);
 }
 
 FileIdentity AppendRecords(std::string_view directory, std::string_view fileName,

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Failure.h"
+#include "files/AtomicWrite.h"
 #include "files/FileIdentity.h"
 
 namespace wellrun {
@@ -50,10 +52,11 @@ FileIdentity AppendRecords(std::string_view directory, std::string_view fileName
                            std::string_view records, FileIdentity loaded = {});
 
 // Makes the file at hostPath (a path as the host names it, in a directory
-// that exists) hold exactly content, the way ReplaceFile does. For files
-// whose loss stops nothing, such as a chart's image: returns the failure
-// number of a file that could not be written (0 when it was) instead of
-// throwing it.
-int ReplaceFileAtHostPath(const std::string& hostPath, std::string_view content);
+// that exists) hold exactly content, the way ReplaceFile does (flushed or
+// not, see Durability). For files whose loss stops nothing, such as a
+// chart's image: returns the failure of a file that could not be written
+// (code 0 when it was) instead of throwing it.
+Failure ReplaceFileAtHostPath(const std::string& hostPath, std::string_view content,
+                              Durability durability = Durability::Flushed);
 
 }  // namespace wellrun

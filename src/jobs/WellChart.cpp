@@ -97,10 +97,10 @@ WellChartOutcome ChartWell(const ChartRequest& request, const std::string& wellP
       return outcome;
     }
     outcome.notes = PaintRequestedChart(console, *state, request);
-    if (const int failure = WriteChartImage(imagePath, console.Surface(),
-                                            {.scale = request.scale, .flushed = false})) {
-      outcome.problem = imagePath + ": " + ChartImageFailureWords(failure) + " (failure " +
-                        std::to_string(failure) + ")";
+    if (const Failure failure = WriteChartImage(imagePath, console.Surface(),
+                                                {.scale = request.scale, .flushed = false});
+        failure.code != 0) {
+      outcome.problem = failure.detail + " (failure " + std::to_string(failure.code) + ")";
       return outcome;
     }
     outcome.written = true;

@@ -97,7 +97,7 @@ TEST(ChartImage, WritesTheFileAndReplacesAnOldOneLeavingNothingElse) {
   TempDir dir(TempDir::Aside);
   dir.Write("WELLRUN.PNG", "an older chart");
   const Graphics g = DrawnSurface(ScreenMode::Vga);
-  ASSERT_EQ(WriteChartImage(dir.Host() + "WELLRUN.PNG", g), 0);
+  ASSERT_EQ(WriteChartImage(dir.Host() + "WELLRUN.PNG", g).code, 0);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"WELLRUN.PNG"});
   const std::string written = dir.Read("WELLRUN.PNG");
   EXPECT_EQ(std::vector<std::uint8_t>(written.begin(), written.end()), EncodePng(g));
@@ -112,7 +112,7 @@ TEST(ChartImage, UnwritablePlacesGiveTheirFailureAndLeaveNoTrace) {
     std::string path;
     int failure;
   } cases[] = {
-      {"directory missing", dir.Host() + "nowhere/WELLRUN.PNG", 53},
+      {"directory missing", dir.Host() + "nowhere/WELLRUN.PNG", 76},
       {"path is a directory", dir.Host() + "CHART.PNG", 75},
       {"read-only file system", "/proc/WELLRUN.PNG", 53},
       {"empty path", "", 53},
@@ -120,7 +120,7 @@ TEST(ChartImage, UnwritablePlacesGiveTheirFailureAndLeaveNoTrace) {
   };
   for (const auto& c : cases) {
     const Graphics text;
-    EXPECT_EQ(WriteChartImage(c.path, c.failure == 5 ? text : g), c.failure) << c.what;
+    EXPECT_EQ(WriteChartImage(c.path, c.failure == 5 ? text : g).code, c.failure) << c.what;
   }
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"CHART.PNG"});
   EXPECT_TRUE(std::filesystem::is_empty(dir.Host() + "CHART.PNG"));
@@ -132,8 +132,9 @@ TEST(ChartImage, ReadOnlyDirectoryGivesPermissionDeniedAndKeepsTheOldImage) {
   // Everyone may look into the directory, no one may write in it.
   ::chmod(dir.Host().c_str(), 0555);
   const Graphics surface = DrawnSurface(ScreenMode::Vga);
-  EXPECT_EQ(AsOrdinaryUser([&] { return WriteChartImage(dir.Host() + "WELLRUN.PNG", surface); }),
-            70);
+  EXPECT_EQ(
+      AsOrdinaryUser([&] { return WriteChartImage(dir.Host() + "WELLRUN.PNG", surface).code; }),
+      70);
   EXPECT_EQ(dir.Read("WELLRUN.PNG"), "an older chart");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"WELLRUN.PNG"});
 }

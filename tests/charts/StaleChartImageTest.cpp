@@ -59,14 +59,8 @@ TEST(StaleChartImage, AnImageThatCannotBeWrittenIsSaidOnTheChart) {
   };
   const Case cases[] = {
       {1, {1, 1}, "PNG NOT WRITTEN", 3},
-      {2,
-       {42, 1},
-       "WELLRUN.PNG was not written: the name is taken by a directory (failure 75)",
-       14},
-      {3,
-       {59, 1},
-       "WELLRUN.PNG was not written: the name is taken by a directory (failure 75)",
-       14},
+      {2, {42, 1}, "Not kept: WELLRUN.PNG: a directory, not a file (failure 75)", 14},
+      {3, {59, 1}, "Not kept: WELLRUN.PNG: a directory, not a file (failure 75)", 14},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.card);
