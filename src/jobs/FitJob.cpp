@@ -77,15 +77,6 @@ JobOption FlagOption(std::string name, std::string help, bool& flag) {
           }};
 }
 
-float RowOfDate(const ProgramState& state, const std::string& date, const char* option) {
-  const std::optional<int> row = LastRowDated(state.WellTable, state.RecordCount, date);
-  if (!row) {
-    throw Failure{FailureCode::IllegalFunctionCall,
-                  std::string(option) + " " + date + ": no reading has this date"};
-  }
-  return static_cast<float>(*row);
-}
-
 // One well's result, as the job writes it.
 struct FitOutcome {
   std::string text;     // the report, JSON object or CSV line

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "base/Ascii.h"
+#include "base/Failure.h"
+#include "charts/TimeWindow.h"
 #include "files/ShortFileName.h"
 #include "model/WellFile.h"
 
@@ -44,6 +46,15 @@ void LoadWellAt(ProgramState& state, const std::string& path) {
   state.MaxReading = content->maxReading;
   state.WorkingFileName = ShownWellName(path);
   ShowWholeWell(state);
+}
+
+float RowOfDate(const ProgramState& state, const std::string& date, const char* option) {
+  const std::optional<int> row = LastRowDated(state.WellTable, state.RecordCount, date);
+  if (!row) {
+    throw Failure{FailureCode::IllegalFunctionCall,
+                  std::string(option) + " " + date + ": no reading has this date"};
+  }
+  return static_cast<float>(*row);
 }
 
 }  // namespace wellrun

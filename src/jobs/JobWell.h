@@ -27,4 +27,10 @@ std::string WellBaseName(std::string_view path);
 // detail; the state is changed only by a file read whole.
 void LoadWellAt(ProgramState& state, const std::string& path);
 
+// The row a date given with an option (--from, --to) picks, as the chart
+// dialogue picks a typed date: the last row dated so. A date in no row leaves
+// the dialogue's window as it was; a job fails instead (Failure{5}), since
+// nobody would see the whole well come out in its place.
+float RowOfDate(const ProgramState& state, const std::string& date, const char* option);
+
 }  // namespace wellrun

@@ -17,22 +17,6 @@
 
 namespace wellrun {
 
-namespace {
-
-// The row a typed date picks, as the dialogue picks it; a date in no row
-// leaves the dialogue's window as it was, which a job reports instead, since
-// nobody would see the chart of the whole well come out in its place.
-float RowOfDate(const ProgramState& state, const std::string& date, const char* option) {
-  const std::optional<int> row = LastRowDated(state.WellTable, state.RecordCount, date);
-  if (!row) {
-    throw Failure{FailureCode::IllegalFunctionCall,
-                  std::string(option) + " " + date + ": no reading has this date"};
-  }
-  return static_cast<float>(*row);
-}
-
-}  // namespace
-
 std::vector<std::string> ApplyChartRequest(ProgramState& state, const ChartRequest& request) {
   GraphSettings& graph = state.GraphSettings;
   const ChartRequest& r = request;

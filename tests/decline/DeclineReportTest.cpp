@@ -6,27 +6,20 @@
 
 #include "decline/DeclineReport.h"
 #include "model/WellFile.h"
+#include "support/HalvingWell.h"
 
 namespace wellrun {
 namespace {
 
-// Two years of monthly gas from 1/2020 declining exponentially from 1000 a
-// day at 69.3 % a year nominal (50 % effective): each reading the exact
-// volume of its month; one shut-in month and one row without a date.
+// Two years of monthly gas halving each year (see HalvingGas); one shut-in
+// month and one row without a date.
 WellFileContent HalvingWell() {
   WellFileContent well;
-  const double decline = std::log(2.0);
-  double start = 0;
+  const std::vector<testing::MonthOfGas> gas = testing::HalvingGas(25);
   for (int row = 1; row <= 25; ++row) {
-    const int month = (row - 1) % 12 + 1, year = 2020 + (row - 1) / 12;
-    const int days = month == 2 ? (year == 2020 ? 29 : 28)
-                                : (month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31);
-    const double end = start + days / 365.25;
-    const double volume =
-        1000 / decline * (std::exp(-decline * start) - std::exp(-decline * end)) * 365.25;
-    well.rows[row].date = std::to_string(month) + "/" + std::to_string(year);
-    well.rows[row].gas = row == 5 ? 0 : static_cast<float>(volume);
-    start = end;
+    const testing::MonthOfGas& month = gas[static_cast<std::size_t>(row - 1)];
+    well.rows[row].date = month.date;
+    well.rows[row].gas = row == 5 ? 0 : static_cast<float>(month.volume);
   }
   well.rows[25].date = "later";
   well.recordCount = 25;

@@ -5,28 +5,18 @@
 #include <cmath>
 #include <string>
 
+#include "support/HalvingWell.h"
 #include "support/JobRun.h"
 #include "support/TempDir.h"
 
 namespace wellrun::testing {
 namespace {
 
-// Two years of monthly gas from 1/2020, halving each year from 1000 a day:
-// each reading the volume of its month.
+// Two years of monthly gas halving each year (see HalvingGas), as a well file.
 std::string HalvingWell() {
   std::string bytes;
-  const double decline = std::log(2.0);
-  double start = 0;
-  for (int row = 1; row <= 24; ++row) {
-    const int month = (row - 1) % 12 + 1, year = 2020 + (row - 1) / 12;
-    const int days = month == 2 ? (year == 2020 ? 29 : 28)
-                                : (month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31);
-    const double end = start + days / 365.25;
-    const double volume =
-        1000 / decline * (std::exp(-decline * start) - std::exp(-decline * end)) * 365.25;
-    bytes += "\"" + std::to_string(month) + "/" + std::to_string(year) + "\",0," +
-             std::to_string(static_cast<long>(std::lround(volume))) + ",0,0\r\n";
-    start = end;
+  for (const MonthOfGas& month : HalvingGas(24)) {
+    bytes += "\"" + month.date + "\",0," + std::to_string(std::lround(month.volume)) + ",0,0\r\n";
   }
   return bytes;
 }

@@ -71,14 +71,7 @@ inline ProgramState LoadedWell(const std::vector<std::string>& dates, WellRecord
   return state;
 }
 
-inline const char* Name(Adapter adapter) {
-  switch (adapter) {
-    case Adapter::Cga: return "CGA";
-    case Adapter::Ega: return "EGA";
-    case Adapter::Vga: return "VGA";
-  }
-  return "?";
-}
+inline const char* Name(Adapter adapter) { return AdapterName(adapter); }
 
 inline const char* Name(ChartKind kind) {
   return kind == ChartKind::Linear ? "linear" : "logarithmic";
