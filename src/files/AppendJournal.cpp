@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -97,11 +98,24 @@ bool AppendJournal::RollBack(int fd) {
   return true;
 }
 
-void RecoverInterruptedAppends(std::string_view directory) {
-  RecoverInterruptedAppendsAt(HostDirectory(directory));
+bool AppendJournal::Stands() const {
+  struct stat info {};
+  return ::lstat(journal_.path.c_str(), &info) == 0;
 }
 
-void RecoverInterruptedAppendsAt(const std::string& hostDirectory) {
+void RollBackInterruptedAppend(const HostFile& file) {
+  AppendJournal journal(file);
+  if (!journal.Stands()) return;
+  const FileLock lock(file, O_RDWR);
+  if (lock.Exists()) {
+    journal.RollBack(lock.Fd());
+  } else {
+    journal.Remove();  // the file is gone: nothing to put back
+  }
+}
+
+void RecoverInterruptedAppends(std::string_view directory) {
+  const std::string hostDirectory = HostDirectory(directory);
   DirectoryStream stream(OpenableDirectory(hostDirectory));
   if (!stream.IsOpen()) return;
   std::vector<std::string> targets;
@@ -114,14 +128,7 @@ void RecoverInterruptedAppendsAt(const std::string& hostDirectory) {
     }
   }
   for (const std::string& target : targets) {
-    HostFile file{hostDirectory, hostDirectory + target, {}, target};
-    const FileLock lock(file, O_RDWR);
-    AppendJournal journal(file);
-    if (lock.Exists()) {
-      journal.RollBack(lock.Fd());
-    } else {
-      journal.Remove();  // the file is gone: nothing to put back
-    }
+    RollBackInterruptedAppend({hostDirectory, hostDirectory + target, {}, target});
   }
 }
 

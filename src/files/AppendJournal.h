@@ -23,6 +23,8 @@ class AppendJournal {
   int Write(long long length, long long cut, std::string_view cutBytes);
   // The append is complete: the journal goes.
   void Remove();
+  // Whether a journal stands beside the file (one look at its name).
+  bool Stands() const;
   // When a journal stands (an append never completed), puts the file back
   // as it was before that append, through the open descriptor of the locked
   // file, and removes the journal. False when there was none.
@@ -33,13 +35,14 @@ class AppendJournal {
   HostFile journal_;
 };
 
-// Rolls back every append cut short in the directory (program form), each
-// under its file's lock. Run before a well is loaded and before a file of the
-// directory is changed. A file that cannot be put back (its lock held too
-// long, no permission) fails as any change of it would; a journal whose
-// file cannot be written back is otherwise left for the next time.
-void RecoverInterruptedAppends(std::string_view directory);
-// The same for a directory as the host names it ("" or ending in "/").
-void RecoverInterruptedAppendsAt(const std::string& hostDirectory);
+// When an append to the file was cut short (its journal stands), puts the
+// file back as it was before it, under the file's lock: what every read of a
+// well does first. One look at the journal's name when there is none. A file
+// that cannot be put back (its lock held too long, no permission) fails as
+// any change of it would; a journal whose file cannot be written back is
+// otherwise left for the next time.
+void RollBackInterruptedAppend(const HostFile& file);
 
+// The same for every file of a directory (program form).
+void RecoverInterruptedAppends(std::string_view directory);
 }  // namespace wellrun

@@ -111,16 +111,16 @@ std::string BackupNameFor(std::string_view directory, std::string_view fileName)
 }
 
 std::string KeepBackup(std::string_view directory, std::string_view fileName) {
-  RecoverInterruptedAppends(directory);
   const HostFile file = FindHostFile(directory, fileName);
+  RollBackInterruptedAppend(file);  // what is kept is never half an append
   const FileLock lock(file, O_RDONLY);
   return lock.Exists() ? KeepLocked(directory, file, lock) : std::string();
 }
 
 Replacement ReplaceKeepingBackup(std::string_view directory, std::string_view fileName,
                                  std::string_view content) {
-  RecoverInterruptedAppends(directory);
   const HostFile file = FindHostFile(directory, fileName);
+  RollBackInterruptedAppend(file);  // what is kept is never half an append
   const FileLock lock(file, O_RDONLY);
   Replacement replacement;
   if (lock.Exists()) replacement.backupName = KeepLocked(directory, file, lock);

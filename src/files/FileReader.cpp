@@ -10,13 +10,11 @@
 namespace wellrun {
 
 FileReader::FileReader(std::string_view directory, std::string_view fileName)
-    : file_(FindHostFile(directory, fileName)) {
-  Open();
-}
+    : FileReader(FindHostFile(directory, fileName)) {}
 
-FileReader::FileReader(const std::string& hostPath) : file_(HostFileAt(hostPath)) { Open(); }
+FileReader::FileReader(const std::string& hostPath) : FileReader(HostFileAt(hostPath)) {}
 
-void FileReader::Open() {
+FileReader::FileReader(const HostFile& file) : file_(file) {
   struct stat info {};
   fd_ = OpenRegularFile(file_, O_RDONLY, info);
   identity_ = IdentityOf(info);

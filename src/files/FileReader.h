@@ -19,6 +19,7 @@ class FileReader : public ByteSource {
   // shows them), or a file at a host path.
   FileReader(std::string_view directory, std::string_view fileName);
   explicit FileReader(const std::string& hostPath);
+  explicit FileReader(const HostFile& file);
 
   // The next bytes of the file (0 at its end); a read error is its failure.
   std::size_t Read(char* into, std::size_t size) override;
@@ -28,8 +29,6 @@ class FileReader : public ByteSource {
   FileIdentity Identity() const { return identity_; }
 
  private:
-  void Open();
-
   HostFile file_;
   FileDescriptor fd_;
   FileIdentity identity_;

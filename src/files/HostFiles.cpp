@@ -127,7 +127,6 @@ Failure ReplaceFileAtHostPath(const std::string& hostPath, std::string_view cont
 
 FileIdentity AppendRecords(std::string_view directory, std::string_view fileName,
                            std::string_view records, FileIdentity loaded) {
-  RecoverInterruptedAppends(directory);
   const HostFile file = FindHostFile(directory, fileName);
   const FileLock lock(file, O_RDWR);
   if (!lock.Exists()) {
@@ -144,7 +143,13 @@ FileIdentity AppendRecords(std::string_view directory, std::string_view fileName
   }
 
   const int fd = lock.Fd();
-  const auto length = static_cast<long long>(lock.Info().st_size);
+  // An earlier append cut short is rolled back first, under this lock.
+  AppendJournal journal(file);
+  struct stat info = lock.Info();
+  if (journal.Stands() && journal.RollBack(fd) && ::fstat(fd, &info) != 0) {
+    ThrowHostError(errno, file);
+  }
+  const auto length = static_cast<long long>(info.st_size);
   const long long start = AppendPoint(fd, length, file);
   if (length - start > LongestCut) {
     throw Failure{FailureCode::PathFileAccessError,
@@ -160,7 +165,6 @@ FileIdentity AppendRecords(std::string_view directory, std::string_view fileName
   }
   bytes.append(records);
 
-  AppendJournal journal(file);
   Throw(journal.Write(length, start, cut), file);
   int error = ::ftruncate(fd, static_cast<off_t>(start)) == 0 ? 0 : errno;
   if (error == 0) error = WriteAt(fd, bytes, start);

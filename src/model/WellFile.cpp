@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "files/AppendJournal.h"
 #include "files/FileReader.h"
+#include "files/HostFile.h"
 #include "formats/FileItemReader.h"
 #include "formats/RecordWriter.h"
 
@@ -82,21 +83,25 @@ void ReadWellRecords(std::string_view bytes, WellFileContent& content) {
   ReadRecords(reader, content);
 }
 
-void ReadWellFile(std::string_view directory, std::string_view fileName, WellFileContent& content) {
-  // An append cut short by a killed process is rolled back first.
-  RecoverInterruptedAppends(directory);
-  FileReader file(directory, fileName);
+namespace {
+
+void ReadHostWellFile(const HostFile& hostFile, WellFileContent& content) {
+  // An append cut short by a killed process is rolled back before the file
+  // is opened, so what is read (and its identity) is the file as it stands.
+  RollBackInterruptedAppend(hostFile);
+  FileReader file(hostFile);
   content.identity = file.Identity();
   ReadWellRecords(file, file.Shown(), content);
 }
 
+}  // namespace
+
+void ReadWellFile(std::string_view directory, std::string_view fileName, WellFileContent& content) {
+  ReadHostWellFile(FindHostFile(directory, fileName), content);
+}
+
 void ReadWellFileAt(const std::string& hostPath, WellFileContent& content) {
-  const std::size_t slash = hostPath.rfind('/');
-  RecoverInterruptedAppendsAt(slash == std::string::npos ? std::string()
-                                                         : hostPath.substr(0, slash + 1));
-  FileReader file(hostPath);
-  content.identity = file.Identity();
-  ReadWellRecords(file, file.Shown(), content);
+  ReadHostWellFile(HostFileAt(hostPath), content);
 }
 
 }  // namespace wellrun
