@@ -16,6 +16,19 @@ using testing::DecodedPng;
 using testing::DecodePng;
 using testing::DrawnSurface;
 
+// How many pixels of the decoded picture differ from the surface each
+// `scale` by `scale` square of it enlarges.
+int PixelsUnlike(const DecodedPng& d, const Graphics& g, int scale) {
+  int different = 0;
+  for (unsigned y = 0; y < d.height; ++y) {
+    for (unsigned x = 0; x < d.width; ++x) {
+      different +=
+          d.Index(x, y) != g.Pixel(static_cast<int>(x) / scale, static_cast<int>(y) / scale);
+    }
+  }
+  return different;
+}
+
 TEST(PngEnlarged, EachPixelBecomesASquare) {
   for (const ScreenMode mode : {ScreenMode::Cga, ScreenMode::Ega, ScreenMode::Vga}) {
     for (const int scale : {2, 3}) {
@@ -25,14 +38,7 @@ TEST(PngEnlarged, EachPixelBecomesASquare) {
       ASSERT_TRUE(d.ok);
       ASSERT_EQ(d.width, static_cast<unsigned>(g.Width() * scale));
       ASSERT_EQ(d.height, static_cast<unsigned>(g.Height() * scale));
-      int different = 0;
-      for (unsigned y = 0; y < d.height; ++y) {
-        for (unsigned x = 0; x < d.width; ++x) {
-          different +=
-              d.Index(x, y) != g.Pixel(static_cast<int>(x) / scale, static_cast<int>(y) / scale);
-        }
-      }
-      EXPECT_EQ(different, 0);
+      EXPECT_EQ(PixelsUnlike(d, g, scale), 0);
     }
   }
 }
@@ -58,14 +64,7 @@ TEST(PngEnlarged, PicturesThatDoNotCompressReadBackWhole) {
       SCOPED_TRACE(g.Width() * 10 + scale);
       const DecodedPng d = DecodePng(EncodePng(g, scale));
       ASSERT_TRUE(d.ok);
-      int different = 0;
-      for (unsigned y = 0; y < d.height; ++y) {
-        for (unsigned x = 0; x < d.width; ++x) {
-          different +=
-              d.Index(x, y) != g.Pixel(static_cast<int>(x) / scale, static_cast<int>(y) / scale);
-        }
-      }
-      EXPECT_EQ(different, 0);
+      EXPECT_EQ(PixelsUnlike(d, g, scale), 0);
     }
   }
 }
