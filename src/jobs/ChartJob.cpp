@@ -10,13 +10,13 @@
 #include "base/Failure.h"
 #include "console/Console.h"
 #include "headless/HeadlessFrontend.h"
-#include "jobs/FittedCurve.h"
+#include "jobs/ChartFitOption.h"
 #include "jobs/JobWell.h"
 #include "jobs/OptionValues.h"
 #include "jobs/ParallelTasks.h"
 #include "jobs/ProgressBar.h"
 #include "jobs/WellChart.h"
-#include "shell/ConfigurationFile.h"
+#include "model/ConfigurationFile.h"
 
 namespace wellrun {
 

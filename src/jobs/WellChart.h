@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "charts/ChartRequest.h"
 #include "console/Console.h"
-#include "jobs/ChartRequest.h"
 #include "model/ProgramState.h"
 
 namespace wellrun {

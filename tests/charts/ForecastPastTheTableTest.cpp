@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "charts/AskForecastRange.h"
-#include "charts/DrawCurve.h"
+#include "charts/ChartDialogue.h"
 #include "support/FailureCodeOf.h"
 #include "support/Scenario.h"
 #include "support/WellFixtures.h"

@@ -1,6 +1,5 @@
-#include "jobs/FittedCurve.h"
+#include "charts/FittedCurve.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -9,13 +8,11 @@
 #include "decline/DeclineAnalysis.h"
 #include "decline/ProductionPeriod.h"
 #include "graphics/PixelMapping.h"
-#include "jobs/OptionValues.h"
 
 namespace wellrun {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> StreamWords = {"gas", "oil", "water"};
 // Dashes of eight pixels with gaps of eight, running on along the curve.
 constexpr std::uint16_t FittedCurveMask = 0xFF00;
 
@@ -89,17 +86,6 @@ void DrawFittedCurve(Console& console, const ProgramState& state, const ChartReq
     }
     previous = point;
   }
-}
-
-std::string TakeFittedCurve(ChartRequest& chart, std::string_view value) {
-  const std::optional<std::size_t> word = OneOf(value, StreamWords);
-  if (!word) return "expected one of " + Choices(StreamWords);
-  const auto stream = static_cast<Stream>(*word);
-  chart.overlays.push_back(
-      [stream](Console& console, const ProgramState& state, const ChartRequest& request) {
-        DrawFittedCurve(console, state, request, stream);
-      });
-  return {};
 }
 
 }  // namespace wellrun
