@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/FailureText.h"
 #include "base/Rounding.h"
 #include "charts/ChartImage.h"
 #include "charts/TimeAxis.h"
@@ -148,8 +149,7 @@ void SayImageNotWritten(Console& console, const ChartFrameLayout& layout, const 
   console.Colour(ImageNoticeColour);
   console.Locate(layout.imageNotice.row, layout.imageNotice.col);
   if (layout.imageNoticeInWords) {
-    console.Print("Not kept: " + failure.detail + " (failure " + std::to_string(failure.code) +
-                  ")");
+    console.Print("Not kept: " + FailureText(failure));
   } else {
     console.Print(ImageNoticeShort);
   }

@@ -68,6 +68,7 @@ std::string HostErrorWords(int hostError) {
     case ENFILE: return "too many files are open";
     case ENOMEM: return "out of memory";
     case EIO: return "the disk could not be read or written";
+    case EPIPE: return "nothing reads it any more";
     default: return std::strerror(hostError);
   }
 }

@@ -280,7 +280,7 @@ int RunChartJob(const std::vector<std::string>& arguments, const JobStreams& str
       ++written;
     } else {
       ++failed;
-      SayMessage(streams, wells[i] + ": " + outcomes[i].problem);
+      SayMessage(streams, AboutFile(wells[i], outcomes[i].problem));
     }
   }
   if (wells.size() > 1) {

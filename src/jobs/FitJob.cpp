@@ -201,9 +201,9 @@ int RunFitJob(const std::vector<std::string>& arguments, const JobStreams& strea
     results += outcome.text;
     if (!outcome.problem.empty()) ++failed;
   }
-  WriteText(streams.out, results);
+  WriteResults(streams, results);
   for (std::size_t i = 0; i < wells.size(); ++i) {
-    if (!outcomes[i].problem.empty()) SayMessage(streams, wells[i] + ": " + outcomes[i].problem);
+    if (!outcomes[i].problem.empty()) SayMessage(streams, AboutFile(wells[i], outcomes[i].problem));
   }
   if (wells.size() > 1) {
     SayMessage(streams, std::to_string(wells.size() - failed) +

@@ -101,29 +101,28 @@ std::string JobHelp(const Job& job) {
          "\n" + job.optionsHelp();
 }
 
-int RunJob(std::span<const std::string> arguments, const JobStreams& streams) {
-  // A write beyond the file-size limit is a failure of the write (61), not
-  // the end of the process.
-  std::signal(SIGXFSZ, SIG_IGN);
+namespace {
+
+int RunNamedJob(std::span<const std::string> arguments, const JobStreams& streams) {
   if (arguments.empty()) return Usage(streams, "no job given");
   const std::string& first = arguments.front();
   if (first == "-h" || first == "--help") {
-    WriteText(streams.out, ProgramHelp());
+    WriteResults(streams, ProgramHelp());
     return JobStatus::Done;
   }
   if (first == "--version") {
-    WriteText(streams.out, VersionText());
+    WriteResults(streams, VersionText());
     return JobStatus::Done;
   }
   if (first == "help") {
     if (arguments.size() == 1) {
-      WriteText(streams.out, ProgramHelp());
+      WriteResults(streams, ProgramHelp());
       return JobStatus::Done;
     }
     if (arguments.size() > 2) return Usage(streams, "help takes one job name");
     const Job* job = FindJob(arguments[1]);
     if (job == nullptr) return Usage(streams, "no job is called " + arguments[1]);
-    WriteText(streams.out, JobHelp(*job));
+    WriteResults(streams, JobHelp(*job));
     return JobStatus::Done;
   }
   const Job* job = FindJob(first);
@@ -133,10 +132,25 @@ int RunJob(std::span<const std::string> arguments, const JobStreams& streams) {
   }
   const std::span<const std::string> rest = arguments.subspan(1);
   if (AsksForHelp(rest)) {
-    WriteText(streams.out, JobHelp(*job));
+    WriteResults(streams, JobHelp(*job));
     return JobStatus::Done;
   }
   return job->run(std::vector<std::string>(rest.begin(), rest.end()), streams);
+}
+
+}  // namespace
+
+int RunJob(std::span<const std::string> arguments, const JobStreams& streams) {
+  // A write beyond the file-size limit is a failure of the write (61), not
+  // the end of the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return RunNamedJob(arguments, streams);
+  } catch (const Failure& failure) {
+    // Results that could not be written, or a failure no job caught.
+    SayMessage(streams, FailureText(failure));
+    return JobStatus::Failed;
+  }
 }
 
 }  // namespace wellrun

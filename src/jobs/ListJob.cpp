@@ -73,20 +73,21 @@ int RunListJob(const std::vector<std::string>& arguments, const JobStreams& stre
     return JobStatus::Usage;
   }
   const std::string& well = parsed.operands.front();
+  auto state = std::make_unique<ProgramState>();
   try {
-    auto state = std::make_unique<ProgramState>();
     LoadWellAt(*state, well);
-    if (request.csv) {
-      WriteText(streams.out, ListingCsv(*state));
-    } else {
-      HeadlessFrontend frontend;
-      const Console console(frontend);
-      Printout printer(Printout::ToDescriptor{streams.out});
-      PrintListing(printer, *state, request.date.empty() ? console.DateText() : request.date);
-    }
   } catch (const Failure& failure) {
-    SayMessage(streams, well + ": " + FailureText(failure));
+    SayMessage(streams, AboutFile(well, FailureText(failure)));
     return JobStatus::Failed;
+  }
+  // A failure to write the results is the job's own (see RunJob).
+  if (request.csv) {
+    WriteResults(streams, ListingCsv(*state));
+  } else {
+    HeadlessFrontend frontend;
+    const Console console(frontend);
+    Printout printer(Printout::ToDescriptor{streams.out});
+    PrintListing(printer, *state, request.date.empty() ? console.DateText() : request.date);
   }
   return JobStatus::Done;
 }

@@ -84,7 +84,7 @@ WellChartOutcome ChartWell(const ChartRequest& request, const std::string& wellP
     if (const Failure failure = WriteChartImage(imagePath, console.Surface(),
                                                 {.scale = request.scale, .flushed = false});
         failure.code != 0) {
-      outcome.problem = failure.detail + " (failure " + std::to_string(failure.code) + ")";
+      outcome.problem = FailureText(failure);
       return outcome;
     }
     outcome.written = true;

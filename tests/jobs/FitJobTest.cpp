@@ -74,11 +74,11 @@ TEST(FitJob, RefusesWellsItCannotFit) {
       {"date in no row",
        {"fit", "--from", "7/2031", "HALVING.TXT"},
        1,
-       "wellrun: HALVING.TXT: failure 5: --from 7/2031: no reading has this date\n"},
+       "wellrun: HALVING.TXT: --from 7/2031: no reading has this date (failure 5)\n"},
       {"window backwards",
        {"fit", "--from", "7/2021", "--to", "7/2020", "HALVING.TXT"},
        1,
-       "wellrun: HALVING.TXT: failure 5: --to falls before --from\n"},
+       "wellrun: HALVING.TXT: --to falls before --from (failure 5)\n"},
       {"many wells as text",
        {"fit", "HALVING.TXT", "TWO.TXT"},
        2,
@@ -98,7 +98,8 @@ TEST(FitJob, RefusesWellsItCannotFit) {
     if (*c.err != '\0') {
       EXPECT_EQ(run.err, c.err) << c.name;
     } else {
-      EXPECT_NE(run.err.find("NONE.TXT: failure 53"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("wellrun: NONE.TXT: no such file (failure 53)"), std::string::npos)
+          << run.err;
     }
   }
 }
