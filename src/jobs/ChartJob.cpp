@@ -191,7 +191,7 @@ std::vector<JobOption> ChartJobOptions(ChartJobRequest& job) {
          chart.scale = *scale;
          return {};
        }},
-      {"--output", "-o", "FILE", "the image of the one well charted", "",
+      {"--output", "-o", "FILE", "the image of the one well charted; - for standard output", "",
        [&job](std::string_view value) {
          job.output = std::string(value);
          return std::string();
@@ -282,6 +282,10 @@ int RunChartJob(const std::vector<std::string>& arguments, const JobStreams& str
       ++failed;
       SayMessage(streams, AboutFile(wells[i], outcomes[i].problem));
     }
+  }
+  if (job->output == StandardOutputImage && written == 1) {
+    const std::vector<std::uint8_t>& png = outcomes[0].png;
+    WriteResults(streams, {reinterpret_cast<const char*>(png.data()), png.size()});
   }
   if (wells.size() > 1) {
     SayMessage(streams, std::to_string(written) + (written == 1 ? " chart" : " charts") +

@@ -81,6 +81,11 @@ WellChartOutcome ChartWell(const ChartRequest& request, const std::string& wellP
       return outcome;
     }
     outcome.notes = PaintRequestedChart(console, *state, request);
+    if (imagePath == StandardOutputImage) {
+      outcome.png = ChartImageBytes(console.Surface(), request.scale);
+      outcome.written = true;
+      return outcome;
+    }
     if (const Failure failure = WriteChartImage(imagePath, console.Surface(),
                                                 {.scale = request.scale, .flushed = false});
         failure.code != 0) {

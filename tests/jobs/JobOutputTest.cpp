@@ -2,8 +2,10 @@
 // no byte from outside (a file's contents, a file's name) reaches the
 // terminal of the person reading the messages as a control.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,25 @@ TEST(JobOutput, AFullDiskIsAFailureOfTheJob) {
     EXPECT_EQ(job.status, 1);
     EXPECT_NE(job.err.find(c.message), std::string::npos) << job.err;
   }
+}
+
+// "-o -" sends the chart's image to standard output; an image whose name
+// is a pipe that nobody reads is not written and says so, the pipe kept.
+TEST(JobOutput, ChartImagesToStandardOutputAndPipes) {
+  TempDir dir;
+  WriteFileBytes("WELL1.TXT", GeneratedWell(36));
+  const JobRun piped = RunJobHere({"chart", "--adapter", "ega", "-o", "-", "WELL1.TXT"});
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_TRUE(piped.out.starts_with("\x89PNG\r\n\x1a\n"));
+  EXPECT_FALSE(std::filesystem::exists("-"));
+
+  ASSERT_EQ(::mkfifo("PIPE.PNG", 0644), 0);
+  const JobRun unread = RunJobHere({"chart", "--adapter", "ega", "-o", "PIPE.PNG", "WELL1.TXT"});
+  EXPECT_EQ(unread.status, 1);
+  EXPECT_EQ(unread.err, "wellrun: WELL1.TXT: PIPE.PNG: nothing reads from it (failure 68)\n");
+  struct stat entry {};
+  ASSERT_EQ(::lstat("PIPE.PNG", &entry), 0);
+  EXPECT_TRUE(S_ISFIFO(entry.st_mode));
 }
 
 // Every message line holds printable text only: the control bytes of a
