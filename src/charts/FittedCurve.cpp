@@ -39,6 +39,7 @@ void DrawFittedCurve(Console& console, const ProgramState& state, const ChartReq
   options.stream = stream;
   options.firstRow = ToWhole(graph.PeriodStart);
   options.lastRow = ToWhole(graph.PeriodEnd);
+  options.range.samples = 0;  // the curve alone is drawn
   const DeclineAnalysis analysis = AnalyseDecline(state.WellTable, state.RecordCount, options);
   RequireFitted(analysis);
   const ArpsCurve& curve = analysis.fit.curve;

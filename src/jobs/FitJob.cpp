@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -24,6 +25,8 @@ constexpr std::array<std::string_view, 2> ReadingWords = {"volumes", "rates"};
 constexpr std::array<std::string_view, 4> ModelWords = {"exponential", "hyperbolic", "harmonic",
                                                         "auto"};
 constexpr int MaxThreads = 256;
+constexpr int MaxSamples = 100000;
+constexpr int MaxSeed = 999999999;
 // The largest rate a limit may name: far beyond any well, still a plain number.
 constexpr double MaxLimitRate = 1e12;
 
@@ -66,6 +69,24 @@ JobOption NumberOption(std::string name, std::string value, std::string help, st
             const std::optional<double> read = DecimalIn(text, min, max);
             if (!read) return problem;
             number = *read * unit;
+            return {};
+          }};
+}
+
+// An option whose value is a whole number from min to max.
+JobOption WholeOption(std::string name, std::string value, std::string help, std::string byDefault,
+                      int min, int max, const std::function<void(int)>& keep) {
+  const std::string problem =
+      "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+  return {std::move(name),
+          "",
+          std::move(value),
+          std::move(help),
+          std::move(byDefault),
+          [min, max, problem, keep](std::string_view text) -> std::string {
+            const std::optional<int> read = WholeNumberIn(text, min, max);
+            if (!read) return problem;
+            keep(*read);
             return {};
           }};
 }
@@ -136,12 +157,19 @@ std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
                    "1 % of the fitted initial rate", 0, MaxLimitRate, 1, decline.limitRate),
       NumberOption("--years", "N", "the forecast's horizon after the last reading", "50", 1, 1000,
                    1, decline.years),
+      WholeOption("--samples", "N",
+                  "resampled histories for the P90/P50/P10 range of EUR and rates; 0 for none",
+                  std::to_string(RangeSettings{}.samples), 0, MaxSamples,
+                  [&decline](int samples) { decline.range.samples = samples; }),
+      WholeOption("--seed", "N", "the seed of the resampling: the same seed, the same range",
+                  std::to_string(RangeSettings{}.seed), 0, MaxSeed,
+                  [&decline](int seed) { decline.range.seed = static_cast<std::uint64_t>(seed); }),
       FlagOption("--table", "add the forecast year by year", request.table),
       FlagOption("--json", "the same as one JSON object per well, for other programs",
                  request.json),
       FlagOption("--csv",
-                 "one CSV line per well: name, stream, model, qi, Di, b, EUR, "
-                 "flags (for a field)",
+                 "one CSV line per well: name, stream, model, qi, Di, b, EUR, its P90, "
+                 "P50 and P10, flags (for a field)",
                  request.csv),
       {"--jobs", "-j", "N", "wells fitted at the same time", "one per core",
        [&request](std::string_view value) -> std::string {

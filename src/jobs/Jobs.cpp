@@ -46,7 +46,8 @@ constexpr Job Jobs[] = {
      "Fits an Arps decline (exponential, hyperbolic or harmonic, with a terminal\n"
      "decline) to one stream of the well by least squares on the logarithm of the\n"
      "rate, and forecasts it: qi, Di and b, the fit's quality, cumulative to date,\n"
-     "remaining, EUR and the time to the economic limit. Rows with zero production\n"
+     "remaining, EUR with its P90/P50/P10 range (a block bootstrap of the fit's\n"
+     "residuals) and the time to the economic limit. Rows with zero production\n"
      "are left out and counted. A well that cannot be fitted (fewer than 3 good\n"
      "rows, no decline) is refused with the reason; a fit on a bound or missing the\n"
      "history is flagged. Many wells are fitted at the same time with --csv or --json.\n",
