@@ -5,6 +5,7 @@
 
 #include "base/Rounding.h"
 #include "charts/ChartLayouts.h"
+#include "charts/ForecastRange.h"
 #include "decline/DeclineAnalysis.h"
 #include "decline/ProductionPeriod.h"
 #include "graphics/PixelMapping.h"
@@ -60,7 +61,7 @@ void DrawFittedCurve(Console& console, const ProgramState& state, const ChartReq
   int phase = 0;
   const int lastRow = ToWhole(graph.AxisEnd);
   for (int row = options.firstRow; row <= lastRow; ++row) {
-    const std::optional<ProductionPeriod> period = ReadProductionPeriod(state.WellTable[row].date);
+    const std::optional<ProductionPeriod> period = ReadProductionPeriod(AxisDate(state, row));
     const double start =
         period ? static_cast<double>(period->firstDay - analysis.history.originDay) / DaysPerYear
                : -1;
