@@ -11,6 +11,7 @@
 #include "charts/DrawLogChart.h"
 #include "console/Console.h"
 #include "formats/NumberReading.h"
+#include "formats/NumberText.h"
 #include "model/Adapter.h"
 #include "model/ProgramState.h"
 
@@ -140,7 +141,12 @@ void DrawCurve(Console& console, ProgramState& state) {
 
   // Any other card number has no chart.
   const std::optional<Adapter> card = AdapterForCard(state.Configuration.GraphicsCard);
-  if (!card) throw Failure{FailureCode::NoMatchingCase};
+  if (!card) {
+    throw Failure{FailureCode::NoMatchingCase,
+                  "WELLRUN.CNF names graphics card " +
+                      RecordForm(state.Configuration.GraphicsCard) +
+                      "; configure 1 (CGA), 2 (EGA) or 3 (VGA) with menu choice 6"};
+  }
   const Adapter adapter = *card;
   if (graph.GraphStyle == "1") {
     DrawLinearChart(console, state, adapter);

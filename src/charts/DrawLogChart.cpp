@@ -4,6 +4,7 @@
 #include "charts/DrawLogChart.h"
 
 #include <cmath>
+#include <string>
 
 #include "base/Rounding.h"
 #include "charts/ChartFrame.h"
@@ -65,7 +66,9 @@ void PaintLogChart(Console& console, const ProgramState& state, Adapter adapter)
 
   // The logarithms of every row on the axis, once, before anything is drawn.
   PrintAtWaitNotice(console, layout, WaitNoticeText);
-  const LogTable logs(state.WellTable, ToWhole(settings.PeriodStart), settings.AxisEnd);
+  std::string wellName = state.WorkingFileName;  // without the blanks that pad it
+  std::erase(wellName, ' ');
+  const LogTable logs(state.WellTable, ToWhole(settings.PeriodStart), settings.AxisEnd, wellName);
   PrintAtWaitNotice(console, layout, layout.noticeBlanks);  // blanks over the notice erase it
 
   DrawLegend(console, state, frame);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "model/WellTable.h"
@@ -30,8 +31,9 @@ class LogTable {
 
   // Fills the rows from firstRow while the row is at most lastRow (the bound
   // is read once), in one pass, reading the well table row by row: failure 9
-  // at the first row beyond MaxRows, failure 5 at a negative reading.
-  LogTable(const WellTable& table, int firstRow, float lastRow);
+  // at the first row beyond MaxRows, failure 5 at a negative reading (its
+  // detail names the well, the row, its date, the stream and the value).
+  LogTable(const WellTable& table, int firstRow, float lastRow, std::string_view wellName = {});
 
   const Entry& operator[](int row) const;
 

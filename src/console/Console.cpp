@@ -14,8 +14,9 @@ namespace {
 // polling loop from spinning the processor while staying responsive.
 constexpr int PollWaitMs = 40;
 
-void Require(bool condition) {
-  if (!condition) throw Failure{FailureCode::IllegalFunctionCall};
+// An argument a console statement does not take is failure 5, saying which.
+void Require(bool condition, const char* what) {
+  if (!condition) throw Failure{FailureCode::IllegalFunctionCall, what};
 }
 
 }  // namespace
@@ -36,19 +37,20 @@ void Console::Cls() {
 
 void Console::Locate(std::optional<int> row, std::optional<int> col) {
   if (row) {
-    Require((*row >= windowTop_ && *row <= windowBottom_) || *row == screen_.Rows());
+    Require((*row >= windowTop_ && *row <= windowBottom_) || *row == screen_.Rows(),
+            "a cursor row outside the text window");
     screen_.cursor.row = *row;
   }
   if (col) {
-    Require(*col >= 1 && *col <= screen_.Cols());
+    Require(*col >= 1 && *col <= screen_.Cols(), "a cursor column outside the screen");
     screen_.cursor.col = *col;
   }
   screen_.Touch();
 }
 
 void Console::SetCursor(bool visible, std::optional<int> firstLine, std::optional<int> lastLine) {
-  Require(!firstLine || (*firstLine >= 0 && *firstLine <= 31));
-  Require(!lastLine || (*lastLine >= 0 && *lastLine <= 31));
+  Require(!firstLine || (*firstLine >= 0 && *firstLine <= 31), "a cursor shape outside 0 to 31");
+  Require(!lastLine || (*lastLine >= 0 && *lastLine <= 31), "a cursor shape outside 0 to 31");
   screen_.cursor.visible = visible;
   if (firstLine) screen_.cursor.firstLine = *firstLine;
   if (lastLine) screen_.cursor.lastLine = *lastLine;
@@ -57,12 +59,13 @@ void Console::SetCursor(bool visible, std::optional<int> firstLine, std::optiona
 
 void Console::Colour(int foreground, std::optional<int> background) {
   if (graphics_.IsGraphics()) {
-    Require(foreground >= 0 && foreground <= 255);
+    Require(foreground >= 0 && foreground <= 255, "a colour outside 0 to 255");
     fg_ = std::min(foreground, graphics_.MaxColour());
     return;
   }
-  Require(foreground >= 0 && foreground <= 31);
-  Require(!background || (*background >= 0 && *background <= 15));
+  Require(foreground >= 0 && foreground <= 31, "a text colour outside 0 to 31");
+  Require(!background || (*background >= 0 && *background <= 15),
+          "a background colour outside 0 to 15");
   fg_ = foreground & 15;
   if (background) bg_ = *background & 7;
 }
@@ -109,7 +112,8 @@ void Console::Scroll() {
 }
 
 void Console::ViewPrint(int top, int bottom) {
-  Require(top >= 1 && bottom <= screen_.Rows() && top <= bottom);
+  Require(top >= 1 && bottom <= screen_.Rows() && top <= bottom,
+          "a text window outside the screen");
   windowTop_ = top;
   windowBottom_ = bottom;
   screen_.cursor.row = top;
@@ -126,7 +130,7 @@ void Console::ViewPrintReset() {
 }
 
 void Console::SetTextRows(int rows) {
-  Require(rows == 25 || rows == 43 || rows == 60);
+  Require(rows == 25 || rows == 43 || rows == 60, "a text mode of other than 25, 43 or 60 rows");
   if (graphics_.IsGraphics()) {
     // In a graphics mode the text grid follows the mode (8 x 8 cells).
     screen_.Reset(80, rows);
@@ -138,7 +142,8 @@ void Console::SetTextRows(int rows) {
 }
 
 std::uint8_t Console::CharAt(int row, int col) const {
-  Require(row >= 1 && row <= screen_.Rows() && col >= 1 && col <= screen_.Cols());
+  Require(row >= 1 && row <= screen_.Rows() && col >= 1 && col <= screen_.Cols(),
+          "a screen cell outside the screen");
   return screen_.At(row, col).ch;
 }
 

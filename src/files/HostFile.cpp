@@ -33,6 +33,7 @@ HostFile HostFileAt(const std::string& hostPath) {
   const std::size_t slash = hostPath.rfind('/');
   file.directory = slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1);
   file.path = hostPath;
+  file.shownDirectory = file.directory;
   file.shownName = hostPath;
   return file;
 }

@@ -12,7 +12,7 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 
 std::string HostPath(std::string_view programPath) {
   if (programPath.find('\0') != std::string_view::npos) {
-    throw Failure{FailureCode::BadFileName};
+    throw Failure{FailureCode::BadFileName, "a path cannot hold a NUL byte"};
   }
   if (programPath.size() >= 2 && IsAsciiLetter(programPath[0]) && programPath[1] == ':') {
     programPath.remove_prefix(2);

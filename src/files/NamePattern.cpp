@@ -46,19 +46,33 @@ bool PartMatches(std::string_view pattern, std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+Failure BadPattern(std::string_view pattern, const char* why) {
+  return {FailureCode::BadFileName,
+          std::string(pattern) + ": not a pattern of 8.3 names (" + why + ")"};
+}
+
+}  // namespace
+
 NamePattern::NamePattern(std::string_view pattern) {
   const std::size_t dot = pattern.find('.');
   const std::string_view base = pattern.substr(0, dot);
   std::string_view extension;
   if (dot != std::string_view::npos) {
     extension = pattern.substr(dot + 1);
-    if (extension.empty() || extension.find('.') != std::string_view::npos) {
-      throw Failure{FailureCode::BadFileName};
-    }
+    if (extension.empty()) throw BadPattern(pattern, "nothing after the dot");
+    if (extension.find('.') != std::string_view::npos)
+      throw BadPattern(pattern, "more than one dot");
   }
-  if (base.empty() || base.size() > MaxBaseLength || extension.size() > MaxExtensionLength ||
-      !AllPatternCharacters(base) || !AllPatternCharacters(extension)) {
-    throw Failure{FailureCode::BadFileName};
+  if (base.empty()) throw BadPattern(pattern, "nothing before the dot");
+  if (base.size() > MaxBaseLength)
+    throw BadPattern(pattern, "more than 8 characters before the dot");
+  if (extension.size() > MaxExtensionLength) {
+    throw BadPattern(pattern, "more than 3 characters after the dot");
+  }
+  if (!AllPatternCharacters(base) || !AllPatternCharacters(extension)) {
+    throw BadPattern(pattern, "a character no 8.3 name holds");
   }
   base_ = base;
   extension_ = extension;

@@ -50,9 +50,8 @@ constexpr std::array<std::uint64_t, 256> Spread = SpreadTable();
 static_assert(std::endian::native == std::endian::little, "glyph rows are laid out little-endian");
 std::uint64_t SpreadBits(std::uint8_t bits) { return Spread[bits]; }
 
-// An argument outside what the surface can do: failure 5.
-
-void RefuseArgument() { throw Failure{FailureCode::IllegalFunctionCall}; }
+// An argument outside what the surface can do: failure 5, saying which.
+void RefuseArgument(const char* what) { throw Failure{FailureCode::IllegalFunctionCall, what}; }
 
 }  // namespace
 
@@ -131,8 +130,10 @@ void Graphics::SetViewport(int x1, int y1, int x2, int y2, std::optional<int> fi
                            std::optional<int> border) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  if (x1 == x2 || y1 == y2) RefuseArgument();
-  if (x1 < 0 || y1 < 0 || x2 >= width_ || y2 >= height_) RefuseArgument();
+  if (x1 == x2 || y1 == y2) RefuseArgument("a viewport of no width or no height");
+  if (x1 < 0 || y1 < 0 || x2 >= width_ || y2 >= height_) {
+    RefuseArgument("a viewport outside the screen");
+  }
   viewport_ = PixelRect{x1, y1, x2, y2};
   UpdateMapping();
   if (fill) Fill(*viewport_, Colour(*fill));
@@ -148,9 +149,9 @@ void Graphics::SetViewport(int x1, int y1, int x2, int y2, std::optional<int> fi
 
 void Graphics::SetWindow(float x1, float y1, float x2, float y2) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
-    RefuseArgument();
+    RefuseArgument("a world window with no finite edge");
   }
-  if (x1 == x2 || y1 == y2) RefuseArgument();
+  if (x1 == x2 || y1 == y2) RefuseArgument("a world window of no width or no height");
   window_ = WorldWindow{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   UpdateMapping();
 }

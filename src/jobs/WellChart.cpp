@@ -89,7 +89,11 @@ WellChartOutcome ChartWell(const ChartRequest& request, const std::string& wellP
     if (const Failure failure = WriteChartImage(imagePath, console.Surface(),
                                                 {.scale = request.scale, .flushed = false});
         failure.code != 0) {
-      outcome.problem = FailureText(failure);
+      // The directories of --out-dir are made before the charts; one named
+      // with -o must be there.
+      const std::string hint =
+          failure.code == FailureCode::PathNotFound ? "; --out-dir makes a missing directory" : "";
+      outcome.problem = FailureText({failure.code, failure.detail + hint});
       return outcome;
     }
     outcome.written = true;

@@ -1,5 +1,7 @@
 #include "model/WellTable.h"
 
+#include <string>
+
 #include "base/Failure.h"
 #include "base/Rounding.h"
 
@@ -7,7 +9,11 @@ namespace wellrun {
 
 namespace {
 void CheckRow(int row) {
-  if (row < 1 || row > MaxRows) throw Failure{FailureCode::SubscriptOutOfRange};
+  if (row < 1 || row > MaxRows) {
+    throw Failure{FailureCode::SubscriptOutOfRange, "row " + std::to_string(row) +
+                                                        " is beyond the well table's " +
+                                                        std::to_string(MaxRows) + " rows"};
+  }
 }
 }  // namespace
 

@@ -59,6 +59,28 @@ TEST(JobOutput, ChartImagesToStandardOutputAndPipes) {
   EXPECT_TRUE(S_ISFIFO(entry.st_mode));
 }
 
+// An image in a directory that is not there names that directory.
+TEST(JobOutput, AMissingDirectoryIsNamed) {
+  TempDir dir;
+  WriteFileBytes("WELL1.TXT", GeneratedWell(36));
+  const JobRun job = RunJobHere({"chart", "-o", "nodir/x.png", "WELL1.TXT"});
+  EXPECT_EQ(job.status, 1);
+  EXPECT_EQ(job.err,
+            "wellrun: WELL1.TXT: nodir/: no such directory; --out-dir makes a missing directory "
+            "(failure 76)\n");
+}
+
+// A reading no logarithmic chart can show names its row, date and stream.
+TEST(JobOutput, ANegativeReadingOnALogChartSaysWhich) {
+  TempDir dir;
+  WriteFileBytes("WELL1.TXT", "\"1/1990\",1,2,3,4\r\n\"2/1990\",1,2,-0.5,4\r\n");
+  const JobRun job = RunJobHere({"chart", "WELL1.TXT"});
+  EXPECT_EQ(job.status, 1);
+  EXPECT_EQ(job.err,
+            "wellrun: WELL1.TXT row 2 (2/1990): oil -0.5 cannot be charted on a log scale "
+            "(failure 5)\n");
+}
+
 // Every message line holds printable text only: the control bytes of a
 // file's items and of file names are shown escaped.
 TEST(JobOutput, BytesFromOutsideAreShownEscaped) {

@@ -23,30 +23,32 @@ TEST(ChartFailure, ReachesTheRecoveryWithTheTextScreenRestored) {
     Adapter adapter;
     std::function<void(ProgramState&)> change;
     int code;
-    bool noticeShown;  // failed while the logarithms were computed
+    bool noticeShown;    // failed while the logarithms were computed
+    std::string detail;  // row 11 of the recovery
   };
   const auto axisBeyondTheTable = [](ProgramState& s) { s.GraphSettings.AxisEnd = 2100; };
   const std::vector<Case> cases = {
       {"axis beyond row 2001, in the date walk", ChartKind::Linear, Adapter::Vga,
-       axisBeyondTheTable, 9, false},
+       axisBeyondTheTable, 9, false, "row 2002 is beyond the well table's 2001 rows (failure 9)"},
       {"axis beyond row 2001, in the date walk", ChartKind::Linear, Adapter::Cga,
-       axisBeyondTheTable, 9, false},
+       axisBeyondTheTable, 9, false, "row 2002 is beyond the well table's 2001 rows (failure 9)"},
       {"axis beyond row 2001, in the log transform", ChartKind::Logarithmic, Adapter::Ega,
-       axisBeyondTheTable, 9, true},
+       axisBeyondTheTable, 9, true, "row 2002 is beyond the well table's 2001 rows (failure 9)"},
       {"negative reading", ChartKind::Logarithmic, Adapter::Vga,
-       [](ProgramState& s) { s.WellTable[500].oil = -2; }, 5, true},
+       [](ProgramState& s) { s.WellTable[500].oil = -2; }, 5, true,
+       "WELL1.TXT row 500 (5/14/1989): oil -2 cannot be charted on a log scale"},
       {"negative reading in the forecast range", ChartKind::Logarithmic, Adapter::Ega,
        [](ProgramState& s) {
          s.GraphSettings.PeriodEnd = 1500;
          s.WellTable[1600].water = -0.5F;
        },
-       5, true},
+       5, true, "WELL1.TXT row 1600 (5/18/1992): water -0.5 cannot be charted on a log scale"},
       {"negative reading in the forecast range", ChartKind::Logarithmic, Adapter::Cga,
        [](ProgramState& s) {
          s.GraphSettings.PeriodEnd = 1500;
          s.WellTable[1600].water = -0.5F;
        },
-       5, false},
+       5, false, "WELL1.TXT row 1600 (5/18/1992): water -0.5 cannot be charted on a log scale"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + ", " + Name(c.adapter) + " " + Name(c.kind));
@@ -65,8 +67,9 @@ TEST(ChartFailure, ReachesTheRecoveryWithTheTextScreenRestored) {
       EXPECT_EQ(c.noticeShown,
                 run.console.Text().Rows() > 25 &&
                     TextAt(run.console.Text(), notice.row, notice.col, 11) == "PLEASE WAIT");
-      GeneralRecovery(run.console, run.state, failure.code);
+      GeneralRecovery(run.console, run.state, failure.code, failure.detail);
     }
+    EXPECT_EQ(RowTrimmed(run.console.Text(), 11), c.detail);
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(run.state.ErrorCode, c.code);
     EXPECT_EQ(run.console.Mode(), ScreenMode::Text);

@@ -48,7 +48,7 @@ TEST(FailureDetail, FilesAgainstTheLineThatSaysWhy) {
        "WELL1.TXT line 1, item 2: \"Pressure\" is not a number (failure 13)"},
       {"a sixth column", Well("\"1/1990\",1,2,3,4,31\n\"2/1990\",5,6,7,8,28\n"), "",
        RecoveryMessage::Error,
-       "WELL1.TXT line 1, item 6: more than 5 items (date, pressure, gas... (failure 13)"},
+       "WELL1.TXT line 1, item 6: more than 5 items (date, pressure, gas, oil, water)"},
       {"an unterminated quote", Well(std::string(SampleWell) + "\"3/1988,2400,14000,270,30\r\n"),
        "", RecoveryMessage::Error, "WELL1.TXT line 3: a quote that is never closed (failure 62)"},
       {"a reading of 1E40", Well("\"1/1990\",2500,1E40,300,20\r\n"), "", RecoveryMessage::Error,
