@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "files/FileNameLookup.h"
 #include "files/HostErrors.h"
@@ -19,6 +21,18 @@ HostFile FindHostFile(std::string_view directory, std::string_view fileName) {
   file.shownDirectory = std::string(directory);
   file.shownName = name;
   return file;
+}
+
+bool DirectoryExists(std::string_view directory) {
+  struct stat info {};
+  return ::stat(OpenableDirectory(HostDirectory(directory)).c_str(), &info) == 0 &&
+         S_ISDIR(info.st_mode);
+}
+
+int MakeDirectory(std::string_view directory) {
+  std::error_code error;
+  std::filesystem::create_directories(OpenableDirectory(HostDirectory(directory)), error);
+  return error.value();
 }
 
 void RequireDirectory(std::string_view directory) {

@@ -26,6 +26,13 @@ struct HostFile {
 // without regard to case.
 HostFile FindHostFile(std::string_view directory, std::string_view fileName);
 
+// Whether the directory (as the program shows it) exists.
+bool DirectoryExists(std::string_view directory);
+
+// Makes the directory (as the program shows it) with the directories it
+// lies in; the errno of a failure, 0 when it exists afterwards.
+int MakeDirectory(std::string_view directory);
+
 // Failure{76} ("WELLS\: no such directory") unless the directory (as the
 // program shows it) exists.
 void RequireDirectory(std::string_view directory);

@@ -4,6 +4,8 @@
 
 #include "base/Ascii.h"
 #include "console/Console.h"
+#include "files/HostErrors.h"
+#include "files/HostFile.h"
 #include "formats/NumberReading.h"
 #include "model/Adapter.h"
 #include "model/ConfigurationFile.h"
@@ -32,12 +34,28 @@ void DrawBanner(Console& console) {
   console.EndLine();
 }
 
+constexpr int NoticeColour = 7;
+
 void ShowSetting(Console& console, const char* label, const std::string& value) {
   console.Colour(11);
   console.Print(label);
   console.Tab(25);
   console.Colour(15);
   console.Print(value);
+}
+
+// A typed well directory that does not exist is offered to be made, so that
+// the picker and new wells can use it at once. Said in grey, as notices are.
+void OfferToMakeDirectory(Console& console, const std::string& directory) {
+  if (DirectoryExists(directory)) return;
+  console.Colour(NoticeColour);
+  const std::string answer = console.InputText(directory + " does not exist. Create it (Y or N)");
+  if (IsYes(answer)) {
+    if (const int error = MakeDirectory(directory)) {
+      console.PrintLine("Not created: " + HostErrorWords(error));
+    }
+  }
+  console.Colour(14);
 }
 
 }  // namespace
@@ -90,6 +108,7 @@ void ConfigurationScreen(Console& console, ProgramState& state) {
     if (!line.empty()) {
       configuration.WellPath = line;
       if (configuration.WellPath.back() != '\\') configuration.WellPath += '\\';
+      OfferToMakeDirectory(console, configuration.WellPath);
     }
     console.PrintLine("GRAPHICS CARD:");
     console.PrintLine("     1 = CGA");

@@ -1,9 +1,12 @@
 #include "welldata/CreateWell.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/Ascii.h"
+#include "base/Failure.h"
 #include "console/Console.h"
 #include "files/Backups.h"
 #include "files/HostFile.h"
@@ -11,6 +14,7 @@
 #include "model/ProgramState.h"
 #include "model/WellFile.h"
 #include "welldata/EnterData.h"
+#include "welldata/WellDirectory.h"
 
 namespace wellrun {
 
@@ -30,14 +34,26 @@ std::string WellFileNameFor(std::string_view typed) {
   return name;
 }
 
+// What keeps a typed name from naming a well file in the well directory;
+// empty when nothing does.
+std::string WellNameProblem(std::string_view typed, const std::string& name) {
+  if (typed.find_first_of("/\\:") != std::string_view::npos) {
+    return "a well name cannot hold a path";
+  }
+  return ShortNameProblem(name);
+}
+
 // Asks for the name until it is one the well directory can hold: a name
-// that is not one 8.3 name (WELL1.DAT.TXT, a name with a blank or a
-// separator) is refused at once, with the reason, before any reading is typed.
-std::string AskWellFileName(Console& console) {
+// that is not one 8.3 name (WELL1.DAT.TXT, a name with a blank or a path) is
+// refused at once, with the reason, before any reading is typed. An empty
+// answer gives the form up: nothing (a key pressed by mistake).
+std::optional<std::string> AskWellFileName(Console& console) {
   for (;;) {
     console.Colour(FormColour);
-    const std::string name = WellFileNameFor(console.InputText("NAME OF NEW WELL FILE"));
-    const std::string problem = ShortNameProblem(name);
+    const std::string typed = console.InputText("NAME OF NEW WELL FILE");
+    if (typed.find_first_not_of(' ') == std::string::npos) return std::nullopt;
+    const std::string name = WellFileNameFor(typed);
+    const std::string problem = WellNameProblem(typed, name);
     if (problem.empty()) return name;
     console.Colour(NoticeColour);
     console.PrintLine(name + " is refused: " + problem);
@@ -58,11 +74,13 @@ void CreateWell(Console& console, ProgramState& state) {
     console.PrintLine("NEW WELL");
     console.EndLine();
     console.EndLine();
-    fileName = AskWellFileName(console);
+    const std::optional<std::string> named = AskWellFileName(console);
+    if (!named) return;  // back to the menu, the current well as it was
+    fileName = *named;
     // An existing well of that name is announced before its history is
     // kept and replaced (and a missing directory or backups that are all in
     // use end the form here, before any reading is typed).
-    RequireDirectory(state.Configuration.WellPath);
+    RequireWellDirectory(state.Configuration, FailureCode::PathNotFound);
     const std::string backup = BackupNameFor(state.Configuration.WellPath, fileName);
     console.Cls();
     console.PrintLine(fileName);

@@ -6,6 +6,7 @@
 #include "console/Console.h"
 #include "console/PrintFileListing.h"
 #include "model/ProgramState.h"
+#include "welldata/WellDirectory.h"
 
 namespace wellrun {
 
@@ -35,6 +36,7 @@ void DrawPicker(Console& console, const ProgramState& state) {
   console.Locate(FirstRow - 1, 1);
   console.SetCursor(true, BlockStart, BlockEnd);
   console.Colour(10);
+  RequireWellDirectory(state.Configuration, FailureCode::FileNotFound);
   PrintFileListing(console, state.Configuration.WellPath, "*.TXT");
 }
 

@@ -1,6 +1,8 @@
 // The configuration screen: its dialogue and the file it writes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/MenuStart.h"
 #include "support/Scenario.h"
 
@@ -14,9 +16,10 @@ const std::string OldCompanyFile = "\"OLD CO\",\"\",1\r\n";
 
 TEST(ConfigurationScreen, EditAndSaveWritesTheRecordByteForByte) {
   Scenario run;
+  std::filesystem::create_directory("WELLS");
   // Any key after the missing-file message, then the dialogue.
-  EXPECT_EQ(run.Play({"[x]", " y ", "ACME", "C:\\WELLS", "2", "s", "[7]"}), 0);
-  EXPECT_EQ(ReadFileBytes("WELLRUN.CNF"), "\"ACME\",\"C:\\WELLS\\\",2\r\n");
+  EXPECT_EQ(run.Play({"[x]", " y ", "ACME", "WELLS", "2", "s", "[7]"}), 0);
+  EXPECT_EQ(ReadFileBytes("WELLRUN.CNF"), "\"ACME\",\"WELLS\\\",2\r\n");
 
   // The edit rows as the user saw them when typing the card.
   const Screen* edit = run.LastFrameWith("SELECTION   ?");
@@ -24,7 +27,7 @@ TEST(ConfigurationScreen, EditAndSaveWritesTheRecordByteForByte) {
   EXPECT_EQ(RowTrimmed(*edit, 18), "ENTER NEW VALUES OR JUST PRESS <ENTER> TO LEAVE UNCHANGED ...");
   EXPECT_TRUE(ColoursAt(*edit, 18, 1, 10, 14, 0));
   EXPECT_EQ(RowTrimmed(*edit, 20), "NEW COMPANY NAME          ACME");
-  EXPECT_EQ(RowTrimmed(*edit, 21), "NEW PATH FOR WELL FILES   C:\\WELLS");
+  EXPECT_EQ(RowTrimmed(*edit, 21), "NEW PATH FOR WELL FILES   WELLS");
   EXPECT_EQ(RowTrimmed(*edit, 22), "GRAPHICS CARD:");
   EXPECT_EQ(RowTrimmed(*edit, 24), "     2 = EGA");
   EXPECT_EQ(RowTrimmed(*edit, 25), "     3 = VGA             SELECTION   ? 2");
@@ -50,8 +53,8 @@ TEST(ConfigurationScreen, AnswersToTheThreeValues) {
     std::string company, path;
     float card;
   } cases[] = {
-      {{"", "C:\\WELLS", "", "S"}, "OLD CO", "C:\\WELLS\\", 1},
-      {{"", "C:\\WELLS\\", "", "S"}, "OLD CO", "C:\\WELLS\\", 1},
+      {{"", "WELLS", "", "S"}, "OLD CO", "WELLS\\", 1},
+      {{"", "WELLS\\", "", "S"}, "OLD CO", "WELLS\\", 1},
       {{"", "", "", "S"}, "OLD CO", "", 1},
       {{"NEW CO", "", "4", "E"}, "OLD CO", "", 1},
       {{"", "", "X", "E"}, "OLD CO", "", 1},
@@ -60,10 +63,32 @@ TEST(ConfigurationScreen, AnswersToTheThreeValues) {
     SCOPED_TRACE(c.answers[1] + " " + c.answers[2] + " " + c.answers[3]);
     Scenario run;
     SaveConfiguration(OldCompany);
+    std::filesystem::create_directory("WELLS");
     EXPECT_EQ(run.Play(Join({{"Y"}, c.answers, {"[7]"}})), 0);
     EXPECT_EQ(run.state.Configuration.CompanyName, c.company);
     EXPECT_EQ(run.state.Configuration.WellPath, c.path);
     EXPECT_EQ(run.state.Configuration.GraphicsCard, c.card);
+  }
+}
+
+// A typed well directory that is not there is offered to be made, in grey
+// below the path; only Y makes it, with the directories it lies in.
+TEST(ConfigurationScreen, AMissingWellDirectoryIsOfferedToBeMade) {
+  for (const char* answer : {"Y", "N"}) {
+    SCOPED_TRACE(answer);
+    Scenario run;
+    SaveConfiguration(OldCompany);
+    EXPECT_EQ(run.Play({"Y", "", "DATA\\WELLS", answer, "", "S", "[7]"}), 0);
+    EXPECT_EQ(std::filesystem::is_directory("DATA/WELLS"), std::string(answer) == "Y");
+    EXPECT_EQ(ReadFileBytes("WELLRUN.CNF"), "\"OLD CO\",\"DATA\\WELLS\\\",1\r\n");
+    const Screen* asked = run.LastFrameWith("does not exist");
+    ASSERT_NE(asked, nullptr);
+    int row = 1;
+    while (row < 25 && !RowTrimmed(*asked, row).starts_with("DATA\\WELLS\\ does")) ++row;
+    EXPECT_EQ(RowTrimmed(*asked, row),
+              std::string("DATA\\WELLS\\ does not exist. Create it (Y or N)? ") + answer);
+    EXPECT_TRUE(ColoursAt(*asked, row, 1, 40, 7, 0));
+    EXPECT_EQ(RowTrimmed(*asked, row - 1), "NEW PATH FOR WELL FILES   DATA\\WELLS");
   }
 }
 

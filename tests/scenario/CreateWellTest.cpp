@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/MenuStart.h"
+#include "support/RecoveryMessage.h"
 #include "support/Scenario.h"
 #include "support/WellFixtures.h"
 
@@ -106,10 +107,13 @@ TEST(CreateWell, NameRuleAndRefusedNames) {
       {"well2.txt", "WELL2.TXT", ""},
       {"Well2.Txt", "WELL2.TXT", ""},
       {"WELL2.DAT", "", "WELL2.DAT.TXT is refused: more than one dot"},
-      {"..\\WELL2", "", "..\\WELL2.TXT is refused: more than one dot"},
-      {"SUB/WELL2", "", "SUB/WELL2.TXT is refused: the character / is not allowed"},
+      {"..\\WELL2", "", "..\\WELL2.TXT is refused: a well name cannot hold a path"},
+      {"../ESCAPE", "", "../ESCAPE.TXT is refused: a well name cannot hold a path"},
+      {"SUB/WELL2", "", "SUB/WELL2.TXT is refused: a well name cannot hold a path"},
+      {"A:WELL2", "", "A:WELL2.TXT is refused: a well name cannot hold a path"},
+      {"WELL 2", "", "WELL 2.TXT is refused: a blank inside the name"},
       {"ABCDEFGHI", "", "ABCDEFGHI.TXT is refused: more than 8 characters before the dot"},
-      {"\"\"", "", ".TXT is refused: nothing before the dot"},
+      {".TXT", "", ".TXT is refused: nothing before the dot"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -224,6 +228,53 @@ TEST(CreateWell, NoNewWellOverAWellWhoseBackupsAreAllInUse) {
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(RowTrimmed(*message, 11),
             "WELL1.TXT: WELL1.BAK to .BK9 hold older histories; move some away (failure 75)");
+}
+
+// Menu choice 5 pressed by mistake: an empty name leaves the form for the
+// menu at once, the current well as it was.
+TEST(CreateWell, AnEmptyNameReturnsToTheMenu) {
+  for (const char* empty : {"", "   ", "\"\""}) {
+    SCOPED_TRACE(empty);
+    Scenario run;
+    StartWithWell(run, SampleWell);
+    run.keys.Type("5");
+    run.keys.TypeLine(empty);
+    run.keys.Type("7");
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(FilesHere(), (std::vector<std::string>{"WELL1.TXT", "WELLRUN.CNF"}));
+    EXPECT_EQ(run.state.WorkingFileName, "WELL1   .TXT");
+    EXPECT_EQ(run.state.RecordCount, 2);
+    EXPECT_NE(run.LastFrameWith("NAME OF NEW WELL FILE?"), nullptr);
+    EXPECT_EQ(TimesShown(run, RecoveryMessage::Error), 0);
+  }
+}
+
+// A configured well directory that is not there: the picker and the form say
+// so and how to go on, before anything is typed.
+TEST(CreateWell, AMissingWellDirectoryIsNamedWithTheWayOut) {
+  const struct {
+    const char* keys;
+    RecoveryMessage message;
+    const char* detail;
+  } cases[] = {
+      {"1", RecoveryMessage::BadFileName,
+       "GONE\\: no such directory; create it, or configure another with menu choice 6"},
+      {"5", RecoveryMessage::Error,
+       "GONE\\: no such directory; create it, or configure another with menu choice 6"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Scenario run;
+    StartAtMenu(run, SavedConfiguration{.path = "GONE\\"});
+    run.keys.Type(c.keys);
+    if (std::string(c.keys) == "5") run.keys.TypeLine("well3");
+    run.keys.Type("x7");
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_TRUE(ShowedRecoveryMessage(run, c.message));
+    const Screen* shown = run.LastFrameWith("no such directory");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(RowTrimmed(*shown, 11), c.detail);
+  }
 }
 
 }  // namespace

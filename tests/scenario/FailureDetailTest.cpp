@@ -60,7 +60,7 @@ TEST(FailureDetail, FilesAgainstTheLineThatSaysWhy) {
        "WELL1.TXT line 3: the record stops after 3 of its 5 items (failure 62)"},
       {"an empty file loads", Well(""), "", std::nullopt, ""},
       {"a missing directory", [] {}, "NOWHERE\\", RecoveryMessage::BadFileName,
-       "NOWHERE\\: no such directory (failure 53)"},
+       "NOWHERE\\: no such directory; create it, or configure another with menu choice 6"},
       {"no well file in the directory", [] { std::filesystem::create_directory("WELLS"); },
        "WELLS\\", RecoveryMessage::BadFileName, "WELLS\\: no file matches *.TXT (failure 53)"},
       {"a named pipe for a well", [] { ::mkfifo("WELL1.TXT", 0644); }, "", RecoveryMessage::Error,
