@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "base/Failure.h"
+#include "files/HostErrors.h"
 #include "formats/NumberText.h"
 
 namespace wellrun {
@@ -46,14 +46,16 @@ int WriteToPrinter(int fd, std::string_view bytes, const std::function<void()>& 
 
 }  // namespace
 
-Printout::Printout(const std::string& path) : name_(path), owned_(true) {
-  fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-  if (fd_ < 0) {
+Printout::Printout(const std::string& path)
+    : name_(path),
+      owned_(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644)),
+      fd_(owned_.Get()) {
+  if (!owned_.IsOpen()) {
     const int error = errno;
     throw Failure{FailureCode::DeviceFault,
-                  name_ + (error == ENXIO ? ": the printer is not ready (nothing reads from it)"
-                                          : ": the printer cannot be opened (" +
-                                                std::string(std::strerror(error)) + ")")};
+                  name_ + (error == ENXIO
+                               ? ": the printer is not ready (nothing reads from it)"
+                               : ": the printer cannot be opened (" + HostErrorWords(error) + ")")};
   }
   line_.reserve(128);
 }
@@ -62,9 +64,7 @@ Printout::Printout(ToDescriptor descriptor) : name_("standard output"), fd_(desc
   line_.reserve(128);
 }
 
-Printout::~Printout() {
-  if (owned_ && fd_ >= 0) ::close(fd_);
-}
+Printout::~Printout() = default;
 
 void Printout::Print(std::string_view text) { PrintItem(*this, text); }
 void Printout::PrintNumber(float value) { PrintItem(*this, PrintForm(value)); }
@@ -87,7 +87,7 @@ void Printout::NewLine() {
                     name_ + ": the printer took nothing for 30 seconds"};
     }
     throw Failure{FailureCode::DeviceFault,
-                  name_ + ": the printer failed (" + std::string(std::strerror(error)) + ")"};
+                  name_ + ": the printer failed (" + HostErrorWords(error) + ")"};
   }
   line_.clear();
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console/PrintRules.h"
+#include "files/FileDescriptor.h"
 
 namespace wellrun {
 
@@ -56,8 +57,8 @@ class Printout : private PrintDevice {
   void NewLine() override;
 
   std::string name_;
-  int fd_ = -1;
-  bool owned_ = false;
+  FileDescriptor owned_;  // the printer file this printout opened
+  int fd_ = -1;           // where the lines go: that file, or a descriptor given
   std::string line_;
   std::function<void()> whileWaiting_;
 };

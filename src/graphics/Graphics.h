@@ -18,6 +18,25 @@ struct Rgb {
   std::uint8_t r, g, b;
 };
 
+// The 16 colours of the PC (0 black, 1 blue ... 14 yellow, 15 white): the
+// text screen's colours and the default palette of the 16-colour modes.
+inline constexpr std::array<Rgb, 16> PcPalette = {{{0x00, 0x00, 0x00},
+                                                   {0x00, 0x00, 0xAA},
+                                                   {0x00, 0xAA, 0x00},
+                                                   {0x00, 0xAA, 0xAA},
+                                                   {0xAA, 0x00, 0x00},
+                                                   {0xAA, 0x00, 0xAA},
+                                                   {0xAA, 0x55, 0x00},
+                                                   {0xAA, 0xAA, 0xAA},
+                                                   {0x55, 0x55, 0x55},
+                                                   {0x55, 0x55, 0xFF},
+                                                   {0x55, 0xFF, 0x55},
+                                                   {0x55, 0xFF, 0xFF},
+                                                   {0xFF, 0x55, 0x55},
+                                                   {0xFF, 0x55, 0xFF},
+                                                   {0xFF, 0xFF, 0x55},
+                                                   {0xFF, 0xFF, 0xFF}}};
+
 class Graphics {
  public:
   // Sets a mode: clears the frame, removes viewport and world window.

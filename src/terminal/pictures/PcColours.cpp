@@ -6,23 +6,6 @@
 namespace wellrun {
 namespace {
 
-constexpr std::array<Rgb, 16> PcRgb = {{{0x00, 0x00, 0x00},
-                                        {0x00, 0x00, 0xAA},
-                                        {0x00, 0xAA, 0x00},
-                                        {0x00, 0xAA, 0xAA},
-                                        {0xAA, 0x00, 0x00},
-                                        {0xAA, 0x00, 0xAA},
-                                        {0xAA, 0x55, 0x00},
-                                        {0xAA, 0xAA, 0xAA},
-                                        {0x55, 0x55, 0x55},
-                                        {0x55, 0x55, 0xFF},
-                                        {0x55, 0xFF, 0x55},
-                                        {0x55, 0xFF, 0xFF},
-                                        {0xFF, 0x55, 0x55},
-                                        {0xFF, 0x55, 0xFF},
-                                        {0xFF, 0xFF, 0x55},
-                                        {0xFF, 0xFF, 0xFF}}};
-
 // The PC numbers colours blue-green-red, the terminal red-green-blue.
 constexpr std::array<int, 8> AnsiOfPcBase = {0, 4, 2, 6, 1, 5, 3, 7};
 
@@ -69,7 +52,7 @@ constexpr std::array<int, 16> Closest256 = [] {
     int best = 16;
     int bestDistance = std::numeric_limits<int>::max();
     for (int index = 16; index < 256; ++index) {
-      const int d = Distance(PcRgb[static_cast<std::size_t>(pc)], CubeOrGreyRgb(index));
+      const int d = Distance(PcPalette[static_cast<std::size_t>(pc)], CubeOrGreyRgb(index));
       if (d < bestDistance) {
         bestDistance = d;
         best = index;
@@ -90,13 +73,13 @@ ColourDepth ColourDepthFor(bool hasColours, int colours, bool directRgb) {
   return ColourDepth::Eight;
 }
 
-Rgb PcColourRgb(int pc) { return PcRgb[static_cast<std::size_t>(pc & 15)]; }
+Rgb PcColourRgb(int pc) { return PcPalette[static_cast<std::size_t>(pc & 15)]; }
 
 int NearestPcColour(Rgb rgb) {
   int best = 0;
   int bestDistance = std::numeric_limits<int>::max();
   for (int pc = 0; pc < 16; ++pc) {
-    const int d = Distance(rgb, PcRgb[static_cast<std::size_t>(pc)]);
+    const int d = Distance(rgb, PcPalette[static_cast<std::size_t>(pc)]);
     if (d < bestDistance) {
       bestDistance = d;
       best = pc;
@@ -122,7 +105,7 @@ TerminalColour TerminalColourFor(int pc, ColourDepth depth, bool foreground) {
       return {Closest256[static_cast<std::size_t>(pc)], false};
     }
     case ColourDepth::Direct: {
-      const Rgb rgb = PcRgb[static_cast<std::size_t>(pc)];
+      const Rgb rgb = PcPalette[static_cast<std::size_t>(pc)];
       return {(rgb.r << 16) | (rgb.g << 8) | rgb.b, false};
     }
   }
