@@ -48,32 +48,44 @@ class RawInput {
   bool active_ = false;
 };
 
+class SteadyClock final : public ProbeClock {
+ public:
+  Time Now() override { return std::chrono::steady_clock::now(); }
+  int WaitForInput(pollfd& input, Time until) override {
+    // Whole milliseconds, one more so that the wait does not end early.
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Now()).count();
+    return poll(&input, 1, static_cast<int>(std::max<long long>(0, left + 1)));
+  }
+};
+
 }  // namespace
 
 ProbeResult ProbeTerminal(int inFd, int outFd, int deadlineMs) {
+  SteadyClock clock;
+  return ProbeTerminal(inFd, outFd, deadlineMs, clock);
+}
+
+ProbeResult ProbeTerminal(int inFd, int outFd, int deadlineMs, ProbeClock& clock) {
   ProbeResult result;
   if (deadlineMs <= 0) return result;
   const RawInput raw(inFd);
   if (!raw.Active()) return result;
 
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
+  const auto start = clock.Now();
   const auto deadline = start + std::chrono::milliseconds(deadlineMs);
   const auto latest = start + std::chrono::milliseconds(std::max(deadlineMs, LongestMs));
   auto lastRead = start;
   ReplyParser parser;
   if (WriteAll(outFd, TerminalQuestions.data(), TerminalQuestions.size()) == 0) {
     while (!parser.Finished()) {
-      const auto now = Clock::now();
+      const auto now = clock.Now();
       auto until = deadline;
       if (parser.InSequence()) {
         until = std::max(deadline, std::min(latest, lastRead + std::chrono::milliseconds(GraceMs)));
       }
       if (now >= until) break;
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count() + 1;
       pollfd input{inFd, POLLIN, 0};
-      const int ready = poll(&input, 1, static_cast<int>(left));
+      const int ready = clock.WaitForInput(input, until);
       if (ready < 0 && errno == EINTR) continue;
       if (ready <= 0) continue;
       if ((input.revents & POLLIN) == 0) break;  // hung up
@@ -82,7 +94,7 @@ ProbeResult ProbeTerminal(int inFd, int outFd, int deadlineMs) {
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (n <= 0) break;
       parser.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
-      lastRead = Clock::now();
+      lastRead = clock.Now();
     }
   }
   result.abilities = parser.Abilities();

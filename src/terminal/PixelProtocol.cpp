@@ -1,5 +1,10 @@
 #include "terminal/PixelProtocol.h"
 
+#include "terminal/pictures/CellPictures.h"
+#include "terminal/pictures/ITermImage.h"
+#include "terminal/pictures/KittyImage.h"
+#include "terminal/pictures/SixelImage.h"
+
 namespace wellrun {
 
 bool InsideMultiplexer(std::string_view term, bool tmuxSet, bool stySet) {
@@ -32,6 +37,18 @@ PixelProtocol ChoosePixelProtocol(const TerminalAbilities& abilities, std::strin
     return PixelProtocol::Sixel;
   }
   return PixelProtocol::None;
+}
+
+std::unique_ptr<FramePictures> PicturesFor(PixelProtocol protocol,
+                                           const TerminalAbilities& abilities) {
+  switch (protocol) {
+    case PixelProtocol::Kitty: return std::make_unique<KittyPictures>();
+    case PixelProtocol::ITerm: return std::make_unique<ITermPictures>();
+    case PixelProtocol::Sixel:
+      return std::make_unique<SixelPictures>(abilities.sixelMaxWidth, abilities.sixelMaxHeight);
+    case PixelProtocol::None: break;
+  }
+  return std::make_unique<CellPictures>();
 }
 
 }  // namespace wellrun

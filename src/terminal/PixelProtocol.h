@@ -4,9 +4,11 @@
 // screen) stands between the program and it.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "terminal/TerminalReplies.h"
+#include "terminal/pictures/FramePictures.h"
 
 namespace wellrun {
 
@@ -32,5 +34,10 @@ bool ShowsITermImages(const TerminalAbilities& abilities, std::string_view termP
 // (16 when it does not say).
 PixelProtocol ChoosePixelProtocol(const TerminalAbilities& abilities,
                                   std::string_view termProgram = {}, int paletteColours = 16);
+
+// The way frames are shown in that protocol, made once at start-up; sixel
+// pictures keep within the largest image the terminal said it takes.
+std::unique_ptr<FramePictures> PicturesFor(PixelProtocol protocol,
+                                           const TerminalAbilities& abilities);
 
 }  // namespace wellrun

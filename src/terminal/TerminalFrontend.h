@@ -3,25 +3,27 @@
 // UTF-8) in the 16 PC colours on black, graphics frames as pixel pictures
 // where the terminal can show them and as character cells where it cannot,
 // keys decoded into console keys, and the terminal put back on every way out.
+// Its start-up and close are in TerminalStartUp.cpp, what it writes to the
+// screen in TerminalScreenOutput.cpp, the keys in TerminalKeys.cpp.
 #pragma once
 
 #include <termios.h>
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "console/Frontend.h"
 #include "console/Screen.h"
+#include "terminal/CellStyles.h"
 #include "terminal/PixelProtocol.h"
 #include "terminal/TerminalReplies.h"
 #include "terminal/pictures/CellRendering.h"
+#include "terminal/pictures/FramePictures.h"
 #include "terminal/pictures/GlyphSet.h"
 #include "terminal/pictures/PaletteImage.h"
 #include "terminal/pictures/PcColours.h"
@@ -86,10 +88,9 @@ class TerminalFrontend : public Frontend {
   PixelProtocol Protocol() const { return protocol_; }
 
  private:
-  struct CellStyle {
-    int pair = -1;  // -1: not worked out yet
-    unsigned attrs = 0;
-  };
+  // How long the curses library waits after Esc for the rest of a key's
+  // sequence, and how long the rest of any other sequence may take.
+  static constexpr int EscDelayMs = 25;
 
   // What the terminal shows now.
   enum class Showing { Nothing, Text, Chart, Notice };
@@ -101,23 +102,25 @@ class TerminalFrontend : public Frontend {
   void TakeOverScreen(const std::string& term);
   void ArmSignalRestore();
   void ReplayTypedAhead(const std::string& typedAhead);
+  std::string ResetBytes() const;
 
+  // Screen output.
+  void BlankScreen();
   void PresentChart(const Screen& text, const Graphics& graphics, bool resized);
   void PresentText(const Screen& text, bool resized);
   void Redraw();
   void DrawTextRow(const Screen& text, int row);
   void DrawCells(const std::vector<GlyphCell>& cells, int cols, int rows);
   void DrawNotice(int needCols, int needRows);
-  std::string PictureBytes() const;
-  bool CellPixels(int& width, int& height) const;
+  TerminalArea Area() const;
   void ForgetPicture();
   void WriteRaw(std::string_view bytes);
   void SetCursor(bool visible, int row, int col);
-  CellStyle StyleFor(int fg, int bg);
-  std::optional<std::string> ReadEscapeSequence();
   bool FollowWindowSize();
+
+  // Keys.
+  std::optional<std::string> ReadEscapeSequence();
   bool InputGone() const;
-  std::string ResetBytes() const;
 
   TerminalOptions options_;
   screen* screen_ = nullptr;
@@ -125,9 +128,7 @@ class TerminalFrontend : public Frontend {
   termios shellModes_{};
   bool haveShellModes_ = false;
 
-  std::array<CellStyle, 256> styles_{};
-  std::map<std::pair<int, int>, int> pairs_;
-  int nextPair_ = 1;
+  CellStyles styles_;
   int cursorVisibility_ = -1;
 
   // What was presented last, kept for redrawing after a resize: the text
@@ -135,12 +136,13 @@ class TerminalFrontend : public Frontend {
   Showing showing_ = Showing::Nothing;
   Screen text_;
   PaletteImage frame_;
-  std::vector<std::uint8_t> png_;  // the frame's PNG, for the kitty and iTerm2 protocols
+  std::vector<std::uint8_t> png_;  // the frame's PNG, where pictures_ sends it
   GlyphSet glyphs_ = GlyphSet::Unicode;
 
   TerminalAbilities abilities_;
   PixelProtocol protocol_ = PixelProtocol::None;
-  bool pictureShown_ = false;  // a pixel picture is on the terminal
+  std::unique_ptr<FramePictures> pictures_;  // the way of protocol_
+  bool pictureShown_ = false;                // a pixel picture is on the terminal
   int lines_ = 0;
   int cols_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "terminal/pictures/ITermImage.h"
 
 #include "terminal/pictures/Base64.h"
+#include "terminal/pictures/CellPictures.h"
+#include "terminal/pictures/ImageFit.h"
 
 namespace wellrun {
 
@@ -10,6 +12,13 @@ std::string ITermShowImage(std::span<const std::uint8_t> png, int cols, int rows
   AppendBase64(out, png);
   out += '\x07';
   return out;
+}
+
+FrameOnTerminal ITermPictures::Show(const PaletteImage& frame, std::span<const std::uint8_t> png,
+                                    const Screen& text, TerminalArea area) const {
+  if (png.empty()) return FrameInCells(frame, text, area);
+  const CellSize cells = FitCells(area.cols, area.rows - 1, area.cellWidth, area.cellHeight);
+  return {ITermShowImage(png, cells.cols, cells.rows), {}};
 }
 
 }  // namespace wellrun

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "terminal/pictures/Base64.h"
+#include "terminal/pictures/CellPictures.h"
+#include "terminal/pictures/ImageFit.h"
 
 namespace wellrun {
 
@@ -34,6 +36,13 @@ std::string KittyShowImage(std::span<const std::uint8_t> png, int imageId, int c
 
 std::string KittyDeleteImage(int imageId) {
   return "\x1b_Ga=d,d=I,i=" + std::to_string(imageId) + ",q=2\x1b\\";
+}
+
+FrameOnTerminal KittyPictures::Show(const PaletteImage& frame, std::span<const std::uint8_t> png,
+                                    const Screen& text, TerminalArea area) const {
+  if (png.empty()) return FrameInCells(frame, text, area);
+  const CellSize cells = FitCells(area.cols, area.rows, area.cellWidth, area.cellHeight);
+  return {KittyShowImage(png, KittyImageId, cells.cols, cells.rows), {}};
 }
 
 }  // namespace wellrun

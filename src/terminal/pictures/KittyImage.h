@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "terminal/pictures/FramePictures.h"
+
 namespace wellrun {
 
 // The id under which the frontend shows its frames.
@@ -22,5 +24,15 @@ std::string KittyShowImage(std::span<const std::uint8_t> png, int imageId, int c
 
 // Removes the image with that id and frees its data.
 std::string KittyDeleteImage(int imageId);
+
+// Frames as kitty images under KittyImageId, stretched by the terminal over
+// the largest 4:3 box of cells; removed by their id.
+class KittyPictures final : public FramePictures {
+ public:
+  bool SendsPng() const override { return true; }
+  FrameOnTerminal Show(const PaletteImage& frame, std::span<const std::uint8_t> png,
+                       const Screen& text, TerminalArea area) const override;
+  std::string RemovalBytes() const override { return KittyDeleteImage(KittyImageId); }
+};
 
 }  // namespace wellrun

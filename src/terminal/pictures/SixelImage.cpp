@@ -2,8 +2,11 @@
 
 #include <sixel.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "terminal/pictures/CellPictures.h"
 #include "terminal/pictures/FrameScaling.h"
 
 namespace wellrun {
@@ -48,6 +51,18 @@ std::string SixelShowImage(const PaletteImage& frame, PixelSize size) {
   sixel_output_unref(output);
   if (!ok) out.clear();
   return out;
+}
+
+FrameOnTerminal SixelPictures::Show(const PaletteImage& frame, std::span<const std::uint8_t>,
+                                    const Screen& text, TerminalArea area) const {
+  if (!area.KnownCells()) return FrameInCells(frame, text, area);
+  int width = area.cols * area.cellWidth;
+  int height = (area.rows - 1) * area.cellHeight;
+  if (maxWidth_ > 0) width = std::min(width, maxWidth_);
+  if (maxHeight_ > 0) height = std::min(height, maxHeight_);
+  std::string picture = SixelShowImage(frame, FitDisplayShape(width, height));
+  if (picture.empty()) return FrameInCells(frame, text, area);
+  return {std::move(picture), {}};
 }
 
 }  // namespace wellrun
