@@ -24,7 +24,8 @@ void AppendNewRows(Console& console, ProgramState& state) {
   // the echo then shows what the file received. A file another copy of the
   // program has since replaced under the same name gets none of them.
   state.WellFileOnDisk = AppendRecords(state.Configuration.WellPath, state.WorkingFileName, records,
-                                       state.WellFileOnDisk);
+                                       state.WellFileOnDisk)
+                             .identity;
 
   for (int row = firstRow; row <= lastRow; ++row) {
     const WellRecord& record = state.WellTable[row];
