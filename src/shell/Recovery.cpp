@@ -4,6 +4,7 @@
 
 #include "base/Failure.h"
 #include "console/Console.h"
+#include "console/DetailLine.h"
 #include "model/ProgramState.h"
 
 namespace wellrun {
@@ -20,19 +21,9 @@ void BackToTextScreen(Console& console) {
   }
 }
 
-// The detail of a failure, on the row below the message, in a quieter colour
-// than the message: what went wrong, in words a user can act on. It fills
-// the row, so nothing of what stood there before is left to confuse it, and
-// is cut to the row's width. Its bytes are cells like every other text, so a
-// control byte in it shows as its glyph and never reaches the terminal.
+// The detail of a failure, on the row below the message (see DetailLine).
 void ShowDetail(Console& console, std::string_view detail) {
-  if (detail.empty()) return;
-  const auto width = static_cast<std::size_t>(console.Text().Cols());
-  std::string line(detail.substr(0, width));
-  if (detail.size() > width) line.replace(width - 3, 3, "...");
-  line.resize(width, ' ');
-  console.Colour(DetailForeground, DetailBackground);
-  console.Print(line);
+  if (!detail.empty()) PrintDetailLine(console, detail);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "files/HostFiles.h"
 #include "model/ProgramState.h"
 #include "model/WellFile.h"
+#include "welldata/FileNotice.h"
 
 namespace wellrun {
 
@@ -23,9 +24,9 @@ void AppendNewRows(Console& console, ProgramState& state) {
   // The rows go to the file in one append that either adds them all or none;
   // the echo then shows what the file received. A file another copy of the
   // program has since replaced under the same name gets none of them.
-  state.WellFileOnDisk = AppendRecords(state.Configuration.WellPath, state.WorkingFileName, records,
-                                       state.WellFileOnDisk)
-                             .identity;
+  const Appended appended = AppendRecords(state.Configuration.WellPath, state.WorkingFileName,
+                                          records, state.WellFileOnDisk);
+  state.WellFileOnDisk = appended.identity;
 
   for (int row = firstRow; row <= lastRow; ++row) {
     const WellRecord& record = state.WellTable[row];
@@ -36,6 +37,7 @@ void AppendNewRows(Console& console, ProgramState& state) {
     }
     console.EndLine();
   }
+  ShowFileNotice(console, appended.notice);
 }
 
 }  // namespace wellrun

@@ -11,6 +11,7 @@
 #include "model/ProgramState.h"
 #include "model/WellFile.h"
 #include "welldata/EnterData.h"
+#include "welldata/FileNotice.h"
 
 namespace wellrun {
 
@@ -93,6 +94,7 @@ void CreateWell(Console& console, ProgramState& state) {
   // backup before the new well replaces it.
   const Replacement saved =
       ReplaceKeepingBackup(state.Configuration.WellPath, fileName, WellRecordLine(first));
+  ShowFileNotice(console, saved.notice);
 
   float maxReading = 0;
   RaiseMaxReading(maxReading, first);
