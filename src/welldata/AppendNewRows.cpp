@@ -23,10 +23,13 @@ void AppendNewRows(Console& console, ProgramState& state) {
   for (int row = firstRow; row <= lastRow; ++row) records += WellRecordLine(state.WellTable[row]);
   // The rows go to the file in one append that either adds them all or none;
   // the echo then shows what the file received. A file another copy of the
-  // program has since replaced under the same name gets none of them.
+  // program has since replaced under the same name gets none of them. Rows
+  // that could not be saved wait in the table for the next save.
+  state.LastUnsavedRow = state.LastNewRow;
   const Appended appended = AppendRecords(state.Configuration.WellPath, state.WorkingFileName,
                                           records, state.WellFileOnDisk);
   state.WellFileOnDisk = appended.identity;
+  state.LastUnsavedRow = 0;
 
   for (int row = firstRow; row <= lastRow; ++row) {
     const WellRecord& record = state.WellTable[row];

@@ -103,6 +103,7 @@ void CreateWell(Console& console, ProgramState& state) {
   state.WellTable[1] = std::move(first);
   state.WorkingFileName = fileName;
   state.WellFileOnDisk = saved.identity;
+  state.LastUnsavedRow = 0;
   state.MaxReading = maxReading;
   state.RecordCount = 1;
 

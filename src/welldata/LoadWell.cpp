@@ -31,6 +31,7 @@ void LoadWell(Console& console, ProgramState& state, const std::string& fileName
   }
   state.WorkingFileName = fileName;
   state.WellFileOnDisk = content->identity;
+  state.LastUnsavedRow = 0;
   state.RecordCount = content->recordCount;
   state.MaxReading = content->maxReading;
   ShowWholeWell(state);

@@ -1,7 +1,7 @@
 // Two copies of the program saving to the same well at the same moment (two
 // terminals, a shared network folder): every row of both ends up in the
-// file, and a copy never appends silently to a file another copy has since
-// put under the same name.
+// file, a copy never appends silently to a file another copy has since put
+// under the same name, and a copy that gives up keeps its typed rows.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -21,8 +21,11 @@
 #include "files/HostFiles.h"
 #include "model/WellFile.h"
 #include "support/FailureCodeOf.h"
+#include "support/MenuStart.h"
+#include "support/Scenario.h"
 #include "support/TempDir.h"
 #include "support/WellFixtures.h"
+#include "welldata/EnterData.h"
 
 namespace wellrun::testing {
 namespace {
@@ -191,10 +194,11 @@ TEST(ConcurrentSaves, ANameGivenToANewFileNeverSwallowsTheRows) {
 }
 
 // A copy that cannot get the lock within a few seconds gives up with a
-// clear message and changes nothing.
-TEST(ConcurrentSaves, ALockHeldTooLongIsAClearFailure) {
-  const TempDir dir;
-  WriteFileBytes("WELL1.TXT", SampleWell);
+// clear message and changes nothing; it keeps its typed rows, and its next
+// save writes them.
+TEST(ConcurrentSaves, ALockHeldTooLongIsAClearFailureAndKeepsTheTypedRows) {
+  Scenario run;
+  LoadDirectly(run, SampleWell);
   int locked[2];
   ASSERT_EQ(::pipe(locked), 0);
   const pid_t holder = ::fork();
@@ -209,8 +213,11 @@ TEST(ConcurrentSaves, ALockHeldTooLongIsAClearFailure) {
   char byte = 0;
   ASSERT_EQ(::read(locked[0], &byte, 1), 1);
   const auto began = std::chrono::steady_clock::now();
+  for (const char* line : {"A", "M", "2400", "14000", "270", "30", "E", "Y"}) {
+    run.keys.TypeLine(line);
+  }
   try {
-    AppendRecords("", "WELL1.TXT", "\"3/1988\",2400,14000,270,30\r\n");
+    EnterData(run.console, run.state);
     ADD_FAILURE() << "appended under another copy's lock";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.code, 75);
@@ -220,6 +227,16 @@ TEST(ConcurrentSaves, ALockHeldTooLongIsAClearFailure) {
   ::kill(holder, SIGKILL);
   ::waitpid(holder, nullptr, 0);
   EXPECT_EQ(ReadFileBytes("WELL1.TXT"), SampleWell);
+
+  EXPECT_EQ(run.state.LastUnsavedRow, 3);
+  for (const char* line : {"A", "M", "2300", "13000", "250", "35", "E", "Y", "Y"}) {
+    run.keys.TypeLine(line);
+  }
+  EnterData(run.console, run.state);
+  EXPECT_EQ(ReadFileBytes("WELL1.TXT"), std::string(SampleWell) +
+                                            "\"3/1988\",2400,14000,270,30\r\n"
+                                            "\"4/1988\",2300,13000,250,35\r\n");
+  EXPECT_EQ(run.state.RecordCount, 4);
 }
 
 }  // namespace
