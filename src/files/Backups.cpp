@@ -112,7 +112,7 @@ std::string BackupNameFor(std::string_view directory, std::string_view fileName)
 
 std::string KeepBackup(std::string_view directory, std::string_view fileName) {
   const HostFile file = FindHostFile(directory, fileName);
-  RollBackInterruptedAppend(file);  // what is kept is never half an append
+  SettleInterruptedAppend(file);  // what is kept is never half an append
   const FileLock lock(file, O_RDONLY);
   return lock.Exists() ? KeepLocked(directory, file, lock) : std::string();
 }
@@ -120,9 +120,10 @@ std::string KeepBackup(std::string_view directory, std::string_view fileName) {
 Replacement ReplaceKeepingBackup(std::string_view directory, std::string_view fileName,
                                  std::string_view content) {
   const HostFile file = FindHostFile(directory, fileName);
-  RollBackInterruptedAppend(file);  // what is kept is never half an append
-  const FileLock lock(file, O_RDONLY);
   Replacement replacement;
+  // What is kept is never half an append.
+  replacement.notice = SettleInterruptedAppend(file).notice;
+  const FileLock lock(file, O_RDONLY);
   if (lock.Exists()) replacement.backupName = KeepLocked(directory, file, lock);
   if (const int error = WriteReplacing(file, content)) ThrowHostError(error, file);
   struct stat info {};

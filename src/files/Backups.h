@@ -22,11 +22,13 @@ std::string BackupNameFor(std::string_view directory, std::string_view fileName)
 // AtomicWrite). Returns that name, empty when the file does not exist.
 std::string KeepBackup(std::string_view directory, std::string_view fileName);
 
-// A new file in place of an existing one: under the file's lock, its backup
-// is kept, then the content replaces it.
+// A new file in place of an existing one: an append journal beside it is
+// settled (see SettleInterruptedAppend), then, under the file's lock, its
+// backup is kept and the content replaces it.
 struct Replacement {
   FileIdentity identity;   // which file the name now stands for
   std::string backupName;  // where the earlier content is kept; empty when there was none
+  std::string notice;      // what became of an append journal found beside it; mostly empty
 };
 Replacement ReplaceKeepingBackup(std::string_view directory, std::string_view fileName,
                                  std::string_view content);

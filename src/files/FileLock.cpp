@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/Failure.h"
+#include "files/FileSteps.h"
 #include "files/HostErrors.h"
 #include "files/RegularFile.h"
 
@@ -33,9 +34,14 @@ FileLock::FileLock(const HostFile& file, int flags) {
     }
     FileDescriptor fd = OpenRegularFile(file, flags, info_);
     bool locked = false;
+    bool told = false;
     while (!(locked = ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0) &&
            (errno == EWOULDBLOCK || errno == EINTR) &&
            std::chrono::steady_clock::now() < deadline) {
+      if (!told) {
+        told = true;
+        ReachedFileStep(FileStep::WaitingForLock);
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(RetryMs));
     }
     if (!locked) {

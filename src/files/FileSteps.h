@@ -10,6 +10,9 @@ enum class FileStep {
   TemporaryWritten,  // the temporary file holds the whole new content
   TemporaryFlushed,  // ... flushed to the disk and closed
   Renamed,           // the temporary file has taken the target's name
+  WaitingForLock,    // another copy holds the file's lock; this one waits for it
+  CutToAppendPoint,  // a file to be appended to ends at its append point (a DOS
+                     // end-of-file mark and what follows it cut off); nothing added yet
   Appended,          // bytes written in place at the end, not yet flushed
   AppendFlushed,     // ... flushed to the disk; the journal still stands
   JournalRemoved,    // the append is complete

@@ -17,12 +17,11 @@ bool DirectoryMissing(const std::string& hostDirectory) {
   return ::stat(OpenableDirectory(hostDirectory).c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
 }
 
-// A directory as a failure shows it: the current one has no name of its own.
+}  // namespace
+
 std::string ShownDirectory(const std::string& shown) {
   return shown.empty() ? std::string("the current directory") : shown;
 }
-
-}  // namespace
 
 int FailureForHostError(int hostError, bool directoryMissing) {
   switch (hostError) {

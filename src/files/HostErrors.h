@@ -19,6 +19,10 @@ int FailureForHostError(int hostError, bool directoryMissing);
 // "permission denied", "the disk is full").
 std::string HostErrorWords(int hostError);
 
+// A directory as a message names it (as the program shows it): the current
+// one, which has no name of its own, is "the current directory".
+std::string ShownDirectory(const std::string& shown);
+
 // The failure for a host error met on the file, with a detail that names it
 // ("WELL7.TXT: permission denied"), or its directory when that is what is
 // missing ("WELLS\: no such directory").

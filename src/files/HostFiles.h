@@ -41,15 +41,20 @@ FileIdentity ReplaceFile(std::string_view directory, std::string_view fileName,
 // under the file's lock (see FileLock), so no free space for a second copy
 // is needed and every copy of the program appending at once keeps its rows;
 // it is journalled (see AppendJournal), so a failed append is cut back at
-// once and one cut short by a killed process is rolled back the next time
-// the directory is loaded or changed. A file that ends in a DOS end-of-file
-// mark loses the mark (and whatever follows it, which no reader sees) and a
-// last line without its line end gets one, so the file reads back with every
-// record. When `loaded` is known and the name now stands for another file
-// (another copy saved a new well over it), nothing is appended: Failure{75}.
-// Returns which file was appended to.
-FileIdentity AppendRecords(std::string_view directory, std::string_view fileName,
-                           std::string_view records, FileIdentity loaded = {});
+// once and one cut short by a killed process is undone the next time the
+// well is loaded or changed. A file that ends in a DOS end-of-file mark loses
+// the mark (and whatever follows it, which no reader sees) and a last line
+// without its line end gets one, so the file reads back with every record.
+// When `loaded` is known and the name stands for another file (another copy
+// saved a new well over it, before or during the append), nothing is
+// appended: Failure{75}. A journal that cannot be made is a failure naming
+// the journal and its directory.
+struct Appended {
+  FileIdentity identity;  // which file the rows went to
+  std::string notice;     // what became of a journal found or left beside it; mostly empty
+};
+Appended AppendRecords(std::string_view directory, std::string_view fileName,
+                       std::string_view records, FileIdentity loaded = {});
 
 // Makes the file at hostPath (a path as the host names it, in a directory
 // that exists) hold exactly content, the way ReplaceFile does (flushed or

@@ -202,6 +202,7 @@ int RunImportJob(const std::vector<std::string>& arguments, const JobStreams& st
       return JobStatus::Failed;
     }
     const Replacement replaced = ReplaceKeepingBackup(directory, name, well.content);
+    if (!replaced.notice.empty()) SayMessage(streams, replaced.notice);
     if (!replaced.backupName.empty()) {
       SayMessage(streams, request.output + " existed; its history is kept as " + directory +
                               replaced.backupName);

@@ -52,6 +52,11 @@ struct ProgramState {
   // program has since put under the same name.
   FileIdentity WellFileOnDisk;
   float LastNewRow = 0;
+  // The last of the typed rows after RecordCount that a save could not write
+  // (the lock held too long, a full disk ...): they wait in the table, the
+  // next data entry goes on after them and its save writes them too. Not
+  // above RecordCount: none wait.
+  float LastUnsavedRow = 0;
   std::string NextDate;
   struct GraphSettings GraphSettings;
   std::string MenuKey;

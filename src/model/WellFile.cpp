@@ -1,7 +1,6 @@
 #include "model/WellFile.h"
 
 #include "base/Failure.h"
-#include "files/AppendJournal.h"
 #include "files/FileReader.h"
 #include "files/HostFile.h"
 #include "formats/FileItemReader.h"
@@ -85,10 +84,9 @@ void ReadWellRecords(std::string_view bytes, WellFileContent& content) {
 
 namespace {
 
+// A read never writes: an append journal beside the file is left to those
+// that change it (see SettleInterruptedAppend) and to the interactive load.
 void ReadHostWellFile(const HostFile& hostFile, WellFileContent& content) {
-  // An append cut short by a killed process is rolled back before the file
-  // is opened, so what is read (and its identity) is the file as it stands.
-  RollBackInterruptedAppend(hostFile);
   FileReader file(hostFile);
   content.identity = file.Identity();
   ReadWellRecords(file, file.Shown(), content);

@@ -35,7 +35,8 @@ void ReadWellRecords(std::string_view bytes, WellFileContent& content);
 
 // Reads the well file fileName (one 8.3 name) in directory (as the program
 // shows it: "\" between names, empty for the current directory). Only a
-// regular file is read.
+// regular file is read, and nothing is written: the file is read as it
+// stands, whatever append journal stands beside it.
 void ReadWellFile(std::string_view directory, std::string_view fileName, WellFileContent& content);
 
 // Reads the well file at a path as the host names it (a path given on the

@@ -5,6 +5,7 @@
 #include "base/Failure.h"
 #include "base/FailureText.h"
 #include "console/Console.h"
+#include "console/DetailLine.h"
 #include "model/ProgramState.h"
 
 namespace wellrun {
@@ -21,27 +22,17 @@ void BackToTextScreen(Console& console) {
   }
 }
 
-// The detail of a failure, on the row below the message, in a quieter colour
-// than the message: what went wrong, in words a user can act on, with the
-// failure number at its end as every message of the program gives it. The
-// words come first: when both do not fit the row, the number is left out,
-// and words too long for the row are cut. The line fills the row, so nothing
-// of what stood there before is left to confuse it. Its bytes are cells like
-// every other text, so a control byte in it shows as its glyph and never
-// reaches the terminal.
+// The detail of a failure, on the row below the message (see DetailLine):
+// what went wrong, in words a user can act on, with the failure number at
+// its end as every message of the program gives it. The words come first:
+// when both do not fit the row, the number is left out.
 void ShowDetail(Console& console, std::string_view detail, int failureCode) {
   if (detail.empty()) return;
   const auto width = static_cast<std::size_t>(console.Text().Cols());
   const std::string number = FailureNumberText(failureCode);
   std::string line(detail);
-  if (line.size() + number.size() <= width) {
-    line += number;
-  } else if (line.size() > width) {
-    line.replace(width - 3, line.npos, "...");
-  }
-  line.resize(width, ' ');
-  console.Colour(DetailForeground, DetailBackground);
-  console.Print(line);
+  if (line.size() + number.size() <= width) line += number;
+  PrintDetailLine(console, line);
 }
 
 }  // namespace

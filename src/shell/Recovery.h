@@ -11,10 +11,6 @@
 
 namespace wellrun {
 
-// The colours of the detail line: quieter than the message above it.
-inline constexpr int DetailForeground = 7;
-inline constexpr int DetailBackground = 0;
-
 void StartupRecovery(Console& console, ProgramState& state, std::string_view detail = {},
                      int failureCode = FailureCode::FileNotFound);
 void GeneralRecovery(Console& console, ProgramState& state, int failureCode,

@@ -7,6 +7,7 @@
 #include "files/HostFiles.h"
 #include "model/ProgramState.h"
 #include "model/WellFile.h"
+#include "welldata/FileNotice.h"
 
 namespace wellrun {
 
@@ -22,9 +23,13 @@ void AppendNewRows(Console& console, ProgramState& state) {
   for (int row = firstRow; row <= lastRow; ++row) records += WellRecordLine(state.WellTable[row]);
   // The rows go to the file in one append that either adds them all or none;
   // the echo then shows what the file received. A file another copy of the
-  // program has since replaced under the same name gets none of them.
-  state.WellFileOnDisk = AppendRecords(state.Configuration.WellPath, state.WorkingFileName, records,
-                                       state.WellFileOnDisk);
+  // program has since replaced under the same name gets none of them. Rows
+  // that could not be saved wait in the table for the next save.
+  state.LastUnsavedRow = state.LastNewRow;
+  const Appended appended = AppendRecords(state.Configuration.WellPath, state.WorkingFileName,
+                                          records, state.WellFileOnDisk);
+  state.WellFileOnDisk = appended.identity;
+  state.LastUnsavedRow = 0;
 
   for (int row = firstRow; row <= lastRow; ++row) {
     const WellRecord& record = state.WellTable[row];
@@ -35,6 +40,7 @@ void AppendNewRows(Console& console, ProgramState& state) {
     }
     console.EndLine();
   }
+  ShowFileNotice(console, appended.notice);
 }
 
 }  // namespace wellrun

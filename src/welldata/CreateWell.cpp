@@ -14,6 +14,7 @@
 #include "model/ProgramState.h"
 #include "model/WellFile.h"
 #include "welldata/EnterData.h"
+#include "welldata/FileNotice.h"
 #include "welldata/WellDirectory.h"
 
 namespace wellrun {
@@ -111,6 +112,7 @@ void CreateWell(Console& console, ProgramState& state) {
   // backup before the new well replaces it.
   const Replacement saved =
       ReplaceKeepingBackup(state.Configuration.WellPath, fileName, WellRecordLine(first));
+  ShowFileNotice(console, saved.notice);
 
   float maxReading = 0;
   RaiseMaxReading(maxReading, first);
@@ -120,6 +122,7 @@ void CreateWell(Console& console, ProgramState& state) {
   state.WellTable[1] = std::move(first);
   state.WorkingFileName = fileName;
   state.WellFileOnDisk = saved.identity;
+  state.LastUnsavedRow = 0;
   state.MaxReading = maxReading;
   state.RecordCount = 1;
 

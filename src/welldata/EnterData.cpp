@@ -1,5 +1,6 @@
 #include "welldata/EnterData.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/Ascii.h"
@@ -103,10 +104,13 @@ void InputReadings(Console& console, WellRecord& record, std::string_view leadIn
   }
 }
 
-void EnterData(Console& console, ProgramState& state) {
-  if (state.RecordCount == 0) return;
+namespace {
+
+// Asks for the date and rate modes, then takes rows from firstRow on until
+// the user ends the entry; LastNewRow is the last row typed.
+void TypeNewRows(Console& console, ProgramState& state, int firstRow) {
   WellTable& table = state.WellTable;
-  int row = ToWhole(state.RecordCount) + 1;
+  int row = firstRow;
 
   console.Cls();
   console.Colour(15);
@@ -157,6 +161,21 @@ void EnterData(Console& console, ProgramState& state) {
       break;
     }
     ++row;
+  }
+}
+
+}  // namespace
+
+void EnterData(Console& console, ProgramState& state) {
+  if (state.RecordCount == 0) return;
+  // Rows a failed save left unsaved wait after RecordCount: the entry goes
+  // on after them, so the save below writes them with the new rows. When
+  // they fill the table, no row is left to type and the save comes at once.
+  const int firstRow = ToWhole(std::max(state.RecordCount, state.LastUnsavedRow)) + 1;
+  if (firstRow <= MaxRows) {
+    TypeNewRows(console, state, firstRow);
+  } else {
+    state.LastNewRow = static_cast<float>(MaxRows);
   }
 
   // Saving and taking into use are two independent answers.

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "console/Console.h"
+#include "files/AppendJournal.h"
 #include "model/ProgramState.h"
 #include "model/WellFile.h"
+#include "welldata/FileNotice.h"
 
 namespace wellrun {
 
@@ -15,6 +17,9 @@ void LoadWell(Console& console, ProgramState& state, const std::string& fileName
   // The file is read into a table of its own and taken over only once it has
   // been read whole, so a file that fails part-way leaves the current well
   // exactly as it was.
+  // An append cut short (its journal beside the well) is undone first, and
+  // the screen says so; a journal that does not fit the well is set aside.
+  ShowFileNotice(console, SettleInterruptedAppend(state.Configuration.WellPath, fileName).notice);
   auto content = std::make_unique<WellFileContent>();
   ReadWellFile(state.Configuration.WellPath, fileName, *content);
 
@@ -26,6 +31,7 @@ void LoadWell(Console& console, ProgramState& state, const std::string& fileName
   }
   state.WorkingFileName = fileName;
   state.WellFileOnDisk = content->identity;
+  state.LastUnsavedRow = 0;
   state.RecordCount = content->recordCount;
   state.MaxReading = content->maxReading;
   ShowWholeWell(state);

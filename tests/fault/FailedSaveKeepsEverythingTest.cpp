@@ -177,6 +177,7 @@ TEST_P(FailedSave, ShowsTheErrorAndLosesNothing) {
   EXPECT_EQ(state.Configuration.WellPath, "WELLS\\");
   if (c.save == Save::AppendedRows) {
     EXPECT_EQ(state.LastNewRow, 3);
+    EXPECT_EQ(state.LastUnsavedRow, 3) << "kept for the next save";
     const WellRecord& typed = state.WellTable[3];
     EXPECT_EQ(typed.date, "3/1988");
     EXPECT_EQ(typed.pressure, 2400);

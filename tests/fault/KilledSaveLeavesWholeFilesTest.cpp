@@ -104,6 +104,20 @@ struct SavingRun {
   std::vector<Files> laterStates;
 };
 
+// Loads WELL1, types two rows with automatic monthly dates, saves them and
+// takes them into use.
+void AppendTwoRowsToWell1(HeadlessFrontend& keys) {
+  keys.TypeLine("N");
+  keys.Type("1");
+  keys.Key(Keys::Enter);
+  keys.Type("4");
+  for (const char* line :
+       {"A", "M", "2400", "14000", "270", "30", "", "2300", "13000", "250", "35", "E", "Y", "Y"}) {
+    keys.TypeLine(line);
+  }
+  keys.Type("7");
+}
+
 std::vector<SavingRun> SavingRuns() {
   const std::string configuration = ConfigurationLine("ACME", "", 3);
   const std::string newConfiguration = ConfigurationLine("NEW NAME", "", 3);
@@ -120,17 +134,14 @@ std::vector<SavingRun> SavingRuns() {
        {{{"WELLRUN.CNF", newConfiguration}}}},
       {"rows appended to a loaded well",
        {{"WELLRUN.CNF", configuration}, {"WELL1.TXT", std::string(SampleWell)}},
-       [](HeadlessFrontend& keys) {
-         keys.TypeLine("N");
-         keys.Type("1");
-         keys.Key(Keys::Enter);
-         keys.Type("4");
-         for (const char* line : {"A", "M", "2400", "14000", "270", "30", "", "2300", "13000",
-                                  "250", "35", "E", "Y", "Y"}) {
-           keys.TypeLine(line);
-         }
-         keys.Type("7");
-       },
+       AppendTwoRowsToWell1,
+       {{{"WELLRUN.CNF", configuration}, {"WELL1.TXT", std::string(SampleWell) + typedRows}}}},
+      // The append cuts off the DOS end-of-file mark and the junk after it;
+      // killed once it has, the roll-back puts back those very bytes.
+      {"rows appended to a well ending in a DOS end-of-file mark and junk",
+       {{"WELLRUN.CNF", configuration},
+        {"WELL1.TXT", std::string(SampleWell) + "\x1A\"junk\",1,2,3,4\r\n\x1A\x1A"}},
+       AppendTwoRowsToWell1,
        {{{"WELLRUN.CNF", configuration}, {"WELL1.TXT", std::string(SampleWell) + typedRows}}}},
       // The backup, the new well and one more row saved at once: three files
       // changed one after the other.

@@ -2,7 +2,6 @@
 // every row, old and new, comes back, whatever the file's ending was.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -55,29 +54,6 @@ TEST(AppendAndReload, EveryEndingKeepsEveryRow) {
     EXPECT_EQ(content->rows[last].date, "4/1988");
     EXPECT_EQ(content->rows[last].water, 35);
     EXPECT_EQ(content->rows[last - 1].date, "3/1988");
-  }
-}
-
-// An append cut short by a killed process (its journal still beside the
-// well, half a record written) is rolled back before the well is read, by
-// name or by path.
-TEST(AppendAndReload, AnAppendCutShortIsRolledBackBeforeReading) {
-  const std::string journal = "WELLRUN APPEND JOURNAL\n" + std::to_string(SampleWell.size()) + " " +
-                              std::to_string(SampleWell.size()) + "\n";
-  for (const bool byPath : {false, true}) {
-    SCOPED_TRACE(byPath ? "by path" : "by name");
-    const TempDir dir;
-    WriteFileBytes("WELL1.TXT", std::string(SampleWell) + "\"3/1988\",2400,14");
-    WriteFileBytes(".WR-WELL1.TXT.JNL", journal);
-    auto content = std::make_unique<WellFileContent>();
-    if (byPath) {
-      ReadWellFileAt((dir.Path() / "WELL1.TXT").string(), *content);
-    } else {
-      ReadWellFile("", "WELL1.TXT", *content);
-    }
-    EXPECT_EQ(content->recordCount, 2);
-    EXPECT_EQ(ReadFileBytes("WELL1.TXT"), SampleWell);
-    EXPECT_FALSE(std::filesystem::exists(".WR-WELL1.TXT.JNL"));
   }
 }
 

@@ -288,5 +288,46 @@ TEST(EnterData, AppendFailureEndsTheEntry) {
   EXPECT_EQ(run.state.RecordCount, 2);
 }
 
+// Rows a failed save could not write wait in the table: the next entry shows
+// the last of them as the last entry and goes on after it, and its save
+// writes them all. When they fill the table, the save question comes at once.
+TEST(EnterData, AFailedSaveKeepsTheTypedRowsForTheNextSave) {
+  Scenario run;
+  LoadDirectly(run, SampleWell);
+  run.state.Configuration.WellPath = "GONE\\";
+  TypeLines(run.keys, {"A", "M", "2400", "14000", "270", "30", "E", "Y"});
+  EXPECT_EQ(FailureCodeOf([&] { EnterData(run.console, run.state); }), FailureCode::PathNotFound);
+  EXPECT_EQ(run.state.LastUnsavedRow, 3);
+  EXPECT_EQ(run.state.RecordCount, 2);
+
+  run.state.Configuration.WellPath = "";
+  TypeLines(run.keys, {"A", "M", "2300", "13000", "250", "35", "E", "Y", "N"});
+  EnterData(run.console, run.state);
+  const Screen* entry = run.LastFrameWith("Date:     4/1988");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(RowTrimmed(*entry, 7),
+            Columns({{10, "3/1988"}, {20, " 2400"}, {30, " 14000"}, {40, " 270"}, {50, " 30"}}));
+  EXPECT_TRUE(ColoursAt(*entry, 7, 10, 44, 15, 0));
+  EXPECT_EQ(ReadFileBytes("WELL1.TXT"), std::string(SampleWell) +
+                                            "\"3/1988\",2400,14000,270,30\r\n"
+                                            "\"4/1988\",2300,13000,250,35\r\n");
+  EXPECT_EQ(run.state.LastUnsavedRow, 0);
+  EXPECT_EQ(run.state.RecordCount, 2) << "not taken into use";
+
+  // Waiting rows up to row 2001: nothing is left to type.
+  Scenario full;
+  LoadDirectly(full, GeneratedWell(2000));
+  full.state.Configuration.WellPath = "GONE\\";
+  TypeLines(full.keys, {"A", "M", "1", "2", "3", "4", "", "Y"});
+  EXPECT_EQ(FailureCodeOf([&] { EnterData(full.console, full.state); }), FailureCode::PathNotFound);
+  EXPECT_EQ(full.state.LastUnsavedRow, 2001);
+  full.state.Configuration.WellPath = "";
+  TypeLines(full.keys, {"Y", "Y"});
+  EnterData(full.console, full.state);
+  EXPECT_EQ(full.keys.KeysLeft(), 0u);
+  EXPECT_EQ(full.state.RecordCount, 2001);
+  EXPECT_TRUE(ReadFileBytes("WELL1.TXT").ends_with("\",1,2,3,4\r\n"));
+}
+
 }  // namespace
 }  // namespace wellrun::testing
