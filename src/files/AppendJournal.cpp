@@ -57,10 +57,7 @@ std::string ChecksumText(std::string_view bytes) {
   return std::string(text, ChecksumLine);
 }
 
-std::string EntryName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+std::string EntryName(const std::string& path) { return std::string(SplitHostPath(path).name); }
 
 std::string Encode(const JournalledAppend& append) {
   std::string journal(JournalHeader);

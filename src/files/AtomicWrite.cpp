@@ -86,7 +86,7 @@ int Replacing(const HostFile& file, const std::function<int(int fd)>& fill,
   if (!real) return errno;
   HostFile resolved = file;
   resolved.path = real.get();
-  resolved.directory = resolved.path.substr(0, resolved.path.rfind('/') + 1);
+  resolved.directory = SplitHostPath(resolved.path).directory;
   return ReplacingPlainFile(resolved, fill, durability);
 }
 

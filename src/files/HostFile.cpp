@@ -44,8 +44,7 @@ void RequireDirectory(std::string_view directory) {
 
 HostFile HostFileAt(const std::string& hostPath) {
   HostFile file;
-  const std::size_t slash = hostPath.rfind('/');
-  file.directory = slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1);
+  file.directory = SplitHostPath(hostPath).directory;
   file.path = hostPath;
   file.shownDirectory = file.directory;
   file.shownName = hostPath;

@@ -30,6 +30,12 @@ std::string HostDirectory(std::string_view programDirectory) {
   return host;
 }
 
+HostPathParts SplitHostPath(std::string_view hostPath) {
+  const std::size_t slash = hostPath.rfind('/');
+  if (slash == std::string_view::npos) return {{}, hostPath};
+  return {hostPath.substr(0, slash + 1), hostPath.substr(slash + 1)};
+}
+
 std::string OpenableDirectory(const std::string& hostDirectory) {
   return hostDirectory.empty() ? std::string(".") : hostDirectory;
 }

@@ -18,6 +18,16 @@ std::string HostPath(std::string_view programPath);
 // directory given without its closing "\" is still taken as a directory.
 std::string HostDirectory(std::string_view programDirectory);
 
+// A host path (such as one given on the command line) at its last "/": the
+// directory, empty or ending in "/", and the name of the entry in it. A path
+// given on the command line is the host's already: no drive is dropped and a
+// "\" is part of a name, as the shell passed it.
+struct HostPathParts {
+  std::string_view directory;
+  std::string_view name;
+};
+HostPathParts SplitHostPath(std::string_view hostPath);
+
 // A directory in the form that can be handed to the host on its own:
 // "." for the current directory, otherwise the directory itself.
 std::string OpenableDirectory(const std::string& hostDirectory);

@@ -6,6 +6,7 @@
 #include "base/Ascii.h"
 #include "base/Failure.h"
 #include "charts/TimeWindow.h"
+#include "files/HostPath.h"
 #include "files/ShortFileName.h"
 #include "model/WellFile.h"
 
@@ -13,17 +14,12 @@ namespace wellrun {
 
 namespace {
 
-std::string_view FileNameOf(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 constexpr std::size_t PickerBaseWidth = 8;
 
 }  // namespace
 
 std::string ShownWellName(std::string_view path) {
-  const std::string_view name = FileNameOf(path);
+  const std::string_view name = SplitHostPath(path).name;
   const std::optional<ShortName> shortName = SplitShortName(name);
   if (!shortName || shortName->extension.empty()) return std::string(name);
   std::string shown = UpperCase(shortName->base);
@@ -32,7 +28,7 @@ std::string ShownWellName(std::string_view path) {
 }
 
 std::string WellBaseName(std::string_view path) {
-  const std::string_view name = FileNameOf(path);
+  const std::string_view name = SplitHostPath(path).name;
   const std::size_t dot = name.rfind('.');
   return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
 }

@@ -53,5 +53,21 @@ TEST(HostPathTest, NulByteWouldCutThePathShortAndIsABadName) {
   EXPECT_EQ(testing::FailureCodeOf([&] { HostDirectory(path); }), 64);
 }
 
+// A path from the command line is the host's own: it is split at its last
+// "/" only, a drive letter and a backslash being parts of names there.
+TEST(HostPathTest, CommandLinePathsSplitAtTheirLastSlash) {
+  const struct {
+    std::string_view path, directory, name;
+  } cases[] = {
+      {"WELL3.TXT", "", "WELL3.TXT"},         {"x/WELL3.TXT", "x/", "WELL3.TXT"},
+      {"Q:x/WELL3.TXT", "Q:x/", "WELL3.TXT"}, {"a\\b/WELL4.TXT", "a\\b/", "WELL4.TXT"},
+      {"/abs/dir/", "/abs/dir/", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SplitHostPath(c.path).directory, c.directory) << c.path;
+    EXPECT_EQ(SplitHostPath(c.path).name, c.name) << c.path;
+  }
+}
+
 }  // namespace
 }  // namespace wellrun
