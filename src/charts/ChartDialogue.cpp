@@ -137,7 +137,7 @@ void DrawCurve(Console& console, ProgramState& state) {
   // draws nothing, leaves no image of a chart other than the one asked for.
   // One that cannot be removed stays; the new chart's image then cannot be
   // written either, and the chart says so while it waits for its key.
-  RemoveChartImage(ChartImageFileName);
+  static_cast<void>(RemoveChartImage(ChartImageFileName));
 
   // Any other card number has no chart.
   const std::optional<Adapter> card = AdapterForCard(state.Configuration.GraphicsCard);

@@ -31,8 +31,8 @@ std::vector<std::uint8_t> ChartImageBytes(const Graphics& graphics, int scale);
 // one. Returns the failure when it cannot be written, with its detail (no
 // frame: 5; directory missing, not writable, disk full ...), code 0 when it
 // was. Never throws: a chart whose image cannot be kept is still shown.
-Failure WriteChartImage(const std::string& hostPath, const Graphics& graphics,
-                        const ImageWriting& writing = {});
+[[nodiscard]] Failure WriteChartImage(const std::string& hostPath, const Graphics& graphics,
+                                      const ImageWriting& writing = {});
 
 // Removes the image at hostPath before a new chart is drawn, so that a chart
 // that fails, or whose image cannot be written, never leaves the image of an
@@ -40,6 +40,6 @@ Failure WriteChartImage(const std::string& hostPath, const Graphics& graphics,
 // directory, a link, a pipe, a device) is left alone. Returns
 // the failure number when a file there could not be removed, else 0 (also
 // when there was none).
-int RemoveChartImage(const std::string& hostPath);
+[[nodiscard]] int RemoveChartImage(const std::string& hostPath);
 
 }  // namespace wellrun

@@ -255,8 +255,8 @@ JournalSettlement SettleInterruptedAppend(const HostFile& file) {
   return journal.Settle(lock.Exists() ? lock.Fd() : -1);
 }
 
-JournalSettlement SettleInterruptedAppend(std::string_view directory, std::string_view fileName) {
-  return SettleInterruptedAppend(FindHostFile(directory, fileName));
+JournalSettlement SettleInterruptedAppend(const FileName& named) {
+  return SettleInterruptedAppend(FindHostFile(named));
 }
 
 void RecoverInterruptedAppends(std::string_view directory) {

@@ -86,7 +86,7 @@ JournalSettlement SettleInterruptedAppend(const HostFile& file);
 
 // The same for the well file fileName (one 8.3 name) in directory (as the
 // program shows it).
-JournalSettlement SettleInterruptedAppend(std::string_view directory, std::string_view fileName);
+JournalSettlement SettleInterruptedAppend(const FileName& file);
 
 // The same for every journal of a directory (program form).
 void RecoverInterruptedAppends(std::string_view directory);

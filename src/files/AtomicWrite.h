@@ -23,12 +23,12 @@ enum class Durability { Flushed, Unflushed };
 // written into, never replaced; a directory (EISDIR) or another kind of
 // file (ENODEV) is refused. The errno of a failure (the target then
 // untouched and no temporary file left), 0 when done.
-int WriteReplacing(const HostFile& file, std::string_view content,
-                   Durability durability = Durability::Flushed);
+[[nodiscard]] int WriteReplacing(const HostFile& file, std::string_view content,
+                                 Durability durability = Durability::Flushed);
 
 // The same with the first `length` bytes of an open file as the content,
 // copied a piece at a time (for backups of files of any size).
-int CopyReplacing(const HostFile& file, int sourceFd, long long length);
+[[nodiscard]] int CopyReplacing(const HostFile& file, int sourceFd, long long length);
 
 // Makes a rename or removal in the directory durable. The content is already
 // safe, so a directory that cannot be flushed is not a failure.

@@ -12,6 +12,7 @@
 #include "base/Failure.h"
 #include "files/AppendJournal.h"
 #include "files/AtomicWrite.h"
+#include "files/FileDescriptor.h"
 #include "files/FileLock.h"
 #include "files/HostErrors.h"
 #include "files/HostFile.h"
@@ -33,8 +34,9 @@ bool SameContent(int fd, long long length, const HostFile& other) {
       static_cast<long long>(info.st_size) != length) {
     return false;
   }
-  const int otherFd = ::open(other.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (otherFd < 0) return false;
+  const FileDescriptor otherFile(::open(other.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!otherFile.IsOpen()) return false;
+  const int otherFd = otherFile.Get();
   std::vector<char> a(CompareChunk);
   std::vector<char> b(CompareChunk);
   bool same = true;
@@ -54,7 +56,6 @@ bool SameContent(int fd, long long length, const HostFile& other) {
     same = have == static_cast<std::size_t>(got) && std::memcmp(a.data(), b.data(), have) == 0;
     at += got;
   }
-  ::close(otherFd);
   return same;
 }
 
@@ -69,7 +70,7 @@ Generation ChooseGeneration(std::string_view directory, const HostFile& file, in
                             long long length) {
   const std::string base = SplitShortName(file.shownName)->base;
   for (const char* extension : Generations) {
-    Generation generation{FindHostFile(directory, base + "." + extension)};
+    Generation generation{FindHostFile({.directory = directory, .name = base + "." + extension})};
     struct stat info {};
     if (::lstat(generation.file.path.c_str(), &info) != 0) {
       if (errno == ENOENT) return generation;
@@ -102,29 +103,29 @@ std::string KeepLocked(std::string_view directory, const HostFile& file, const F
 
 }  // namespace
 
-std::string BackupNameFor(std::string_view directory, std::string_view fileName) {
-  const HostFile file = FindHostFile(directory, fileName);
+std::string BackupNameFor(const FileName& named) {
+  const HostFile file = FindHostFile(named);
   const FileLock lock(file, O_RDONLY);
   if (!lock.Exists()) return {};
-  return ChooseGeneration(directory, file, lock.Fd(), static_cast<long long>(lock.Info().st_size))
+  return ChooseGeneration(named.directory, file, lock.Fd(),
+                          static_cast<long long>(lock.Info().st_size))
       .file.shownName;
 }
 
-std::string KeepBackup(std::string_view directory, std::string_view fileName) {
-  const HostFile file = FindHostFile(directory, fileName);
+std::string KeepBackup(const FileName& named) {
+  const HostFile file = FindHostFile(named);
   SettleInterruptedAppend(file);  // what is kept is never half an append
   const FileLock lock(file, O_RDONLY);
-  return lock.Exists() ? KeepLocked(directory, file, lock) : std::string();
+  return lock.Exists() ? KeepLocked(named.directory, file, lock) : std::string();
 }
 
-Replacement ReplaceKeepingBackup(std::string_view directory, std::string_view fileName,
-                                 std::string_view content) {
-  const HostFile file = FindHostFile(directory, fileName);
+Replacement ReplaceKeepingBackup(const FileName& named, std::string_view content) {
+  const HostFile file = FindHostFile(named);
   Replacement replacement;
   // What is kept is never half an append.
   replacement.notice = SettleInterruptedAppend(file).notice;
   const FileLock lock(file, O_RDONLY);
-  if (lock.Exists()) replacement.backupName = KeepLocked(directory, file, lock);
+  if (lock.Exists()) replacement.backupName = KeepLocked(named.directory, file, lock);
   if (const int error = WriteReplacing(file, content)) ThrowHostError(error, file);
   struct stat info {};
   if (::stat(file.path.c_str(), &info) != 0) ThrowHostError(errno, file);

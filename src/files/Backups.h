@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "files/FileIdentity.h"
+#include "files/HostFile.h"
 
 namespace wellrun {
 
@@ -16,11 +17,11 @@ namespace wellrun {
 // when the file does not exist, the generation that already holds the same
 // content or the first free one otherwise. Failure{75} when all ten hold
 // other content.
-std::string BackupNameFor(std::string_view directory, std::string_view fileName);
+std::string BackupNameFor(const FileName& file);
 
 // Keeps the file's content under BackupNameFor's name (written safely, see
 // AtomicWrite). Returns that name, empty when the file does not exist.
-std::string KeepBackup(std::string_view directory, std::string_view fileName);
+std::string KeepBackup(const FileName& file);
 
 // A new file in place of an existing one: an append journal beside it is
 // settled (see SettleInterruptedAppend), then, under the file's lock, its
@@ -30,7 +31,6 @@ struct Replacement {
   std::string backupName;  // where the earlier content is kept; empty when there was none
   std::string notice;      // what became of an append journal found beside it; mostly empty
 };
-Replacement ReplaceKeepingBackup(std::string_view directory, std::string_view fileName,
-                                 std::string_view content);
+Replacement ReplaceKeepingBackup(const FileName& file, std::string_view content);
 
 }  // namespace wellrun

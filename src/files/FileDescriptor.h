@@ -31,7 +31,7 @@ class FileDescriptor {
   // Closes the file now and returns the errno of a failed close, 0 when it
   // closed cleanly. A write whose data the host only reports lost at close
   // shows up here.
-  int Close() {
+  [[nodiscard]] int Close() {
     if (fd_ < 0) return 0;
     const int result = ::close(std::exchange(fd_, -1));
     return result == 0 ? 0 : errno;

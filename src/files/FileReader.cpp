@@ -9,8 +9,7 @@
 
 namespace wellrun {
 
-FileReader::FileReader(std::string_view directory, std::string_view fileName)
-    : FileReader(FindHostFile(directory, fileName)) {}
+FileReader::FileReader(const FileName& named) : FileReader(FindHostFile(named)) {}
 
 FileReader::FileReader(const std::string& hostPath) : FileReader(HostFileAt(hostPath)) {}
 

@@ -17,7 +17,7 @@ class FileReader : public ByteSource {
  public:
   // Opens the file named by directory and one 8.3 name (as the program
   // shows them), or a file at a host path.
-  FileReader(std::string_view directory, std::string_view fileName);
+  FileReader(const FileName& file);
   explicit FileReader(const std::string& hostPath);
   explicit FileReader(const HostFile& file);
 

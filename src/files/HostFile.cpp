@@ -13,12 +13,12 @@
 
 namespace wellrun {
 
-HostFile FindHostFile(std::string_view directory, std::string_view fileName) {
+HostFile FindHostFile(const FileName& named) {
   HostFile file;
-  const std::string name = ShortFileName(fileName);
-  file.directory = HostDirectory(directory);
+  const std::string name = ShortFileName(named.name);
+  file.directory = HostDirectory(named.directory);
   file.path = file.directory + FindFileName(file.directory, name);
-  file.shownDirectory = std::string(directory);
+  file.shownDirectory = std::string(named.directory);
   file.shownName = name;
   return file;
 }

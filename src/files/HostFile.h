@@ -8,6 +8,15 @@
 
 namespace wellrun {
 
+// A file as the program names it: the directory as the program shows it
+// ("\" between names, a drive allowed, empty for the current directory) and
+// one 8.3 name in it. The file functions take it whole, so that a directory
+// and a name can never be given the wrong way round.
+struct FileName {
+  std::string_view directory;
+  std::string_view name;
+};
+
 struct HostFile {
   std::string directory;       // host form: empty (current directory) or ending in "/"
   std::string path;            // host path of the entry
@@ -24,14 +33,14 @@ struct HostFile {
 // otherwise) names in directory (as the program shows it: "\" between
 // names, a drive allowed, empty for the current directory), letters matched
 // without regard to case.
-HostFile FindHostFile(std::string_view directory, std::string_view fileName);
+HostFile FindHostFile(const FileName& file);
 
 // Whether the directory (as the program shows it) exists.
 bool DirectoryExists(std::string_view directory);
 
 // Makes the directory (as the program shows it) with the directories it
 // lies in; the errno of a failure, 0 when it exists afterwards.
-int MakeDirectory(std::string_view directory);
+[[nodiscard]] int MakeDirectory(std::string_view directory);
 
 // Failure{76} ("WELLS\: no such directory") unless the directory (as the
 // program shows it) exists.

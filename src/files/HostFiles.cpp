@@ -162,8 +162,8 @@ constexpr int AppendAttempts = 3;
 
 }  // namespace
 
-std::string ReadWholeFile(std::string_view directory, std::string_view fileName) {
-  FileReader reader(directory, fileName);
+std::string ReadWholeFile(const FileName& named) {
+  FileReader reader(named);
   return ReadAll(reader, reader.Shown());
 }
 
@@ -172,9 +172,8 @@ std::string ReadHostFile(const std::string& hostPath) {
   return ReadAll(reader, reader.Shown());
 }
 
-FileIdentity ReplaceFile(std::string_view directory, std::string_view fileName,
-                         std::string_view content) {
-  const HostFile file = FindHostFile(directory, fileName);
+FileIdentity ReplaceFile(const FileName& named, std::string_view content) {
+  const HostFile file = FindHostFile(named);
   Throw(WriteReplacing(file, content), file);
   return IdentityAt(file);
 }
@@ -186,9 +185,8 @@ Failure ReplaceFileAtHostPath(const std::string& hostPath, std::string_view cont
   return error == 0 ? Failure{0} : HostFailure(error, file);
 }
 
-Appended AppendRecords(std::string_view directory, std::string_view fileName,
-                       std::string_view records, FileIdentity loaded) {
-  const HostFile file = FindHostFile(directory, fileName);
+Appended AppendRecords(const FileName& named, std::string_view records, FileIdentity loaded) {
+  const HostFile file = FindHostFile(named);
   // A second attempt appends to the file now under the name, or, when the
   // rows belong to the file that was loaded, says that they were not saved.
   for (int attempt = 0; attempt < AppendAttempts; ++attempt) {

@@ -14,6 +14,7 @@
 #include "base/Failure.h"
 #include "files/AtomicWrite.h"
 #include "files/FileIdentity.h"
+#include "files/HostFile.h"
 
 namespace wellrun {
 
@@ -22,7 +23,7 @@ namespace wellrun {
 inline constexpr long long LargestWholeFile = 64LL * 1024 * 1024;
 
 // The whole content of the file, byte for byte.
-std::string ReadWholeFile(std::string_view directory, std::string_view fileName);
+std::string ReadWholeFile(const FileName& file);
 
 // The whole content of the file at a path as the host names it.
 std::string ReadHostFile(const std::string& hostPath);
@@ -33,8 +34,7 @@ std::string ReadHostFile(const std::string& hostPath);
 // and old or whole and new; on a failure the temporary file is removed. An
 // existing file keeps its permissions (and its owner where the host allows).
 // Returns which file the name now stands for.
-FileIdentity ReplaceFile(std::string_view directory, std::string_view fileName,
-                         std::string_view content);
+FileIdentity ReplaceFile(const FileName& file, std::string_view content);
 
 // Adds records (lines ended by CR LF) at the end of a text file, creating it
 // when missing, and flushes them to the disk. The append is made in place
@@ -53,15 +53,14 @@ struct Appended {
   FileIdentity identity;  // which file the rows went to
   std::string notice;     // what became of a journal found or left beside it; mostly empty
 };
-Appended AppendRecords(std::string_view directory, std::string_view fileName,
-                       std::string_view records, FileIdentity loaded = {});
+Appended AppendRecords(const FileName& file, std::string_view records, FileIdentity loaded = {});
 
 // Makes the file at hostPath (a path as the host names it, in a directory
 // that exists) hold exactly content, the way ReplaceFile does (flushed or
 // not, see Durability). For files whose loss stops nothing, such as a
 // chart's image: returns the failure of a file that could not be written
 // (code 0 when it was) instead of throwing it.
-Failure ReplaceFileAtHostPath(const std::string& hostPath, std::string_view content,
-                              Durability durability = Durability::Flushed);
+[[nodiscard]] Failure ReplaceFileAtHostPath(const std::string& hostPath, std::string_view content,
+                                            Durability durability = Durability::Flushed);
 
 }  // namespace wellrun

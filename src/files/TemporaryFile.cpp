@@ -70,7 +70,9 @@ pid_t WriterOf(std::string_view name) {
 }  // namespace
 
 TemporaryFile::~TemporaryFile() {
-  fd_.Close();
+  // A temporary file given up is removed below; how its close went no
+  // longer matters.
+  static_cast<void>(fd_.Close());
   if (!path_.empty() && !placed_) ::unlink(path_.c_str());
   ForgetForSignal(signalSlot_);
 }

@@ -13,7 +13,7 @@ namespace wellrun {
 // Writes all bytes, retrying after interruptions and partial writes. Returns
 // the errno of a write that cannot go on (ENOSPC when the host takes no more
 // bytes without saying why), 0 when everything was written.
-inline int WriteAll(int fd, const void* data, std::size_t size) {
+[[nodiscard]] inline int WriteAll(int fd, const void* data, std::size_t size) {
   const char* bytes = static_cast<const char*>(data);
   while (size > 0) {
     const ssize_t written = ::write(fd, bytes, size);

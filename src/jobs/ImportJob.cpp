@@ -201,7 +201,8 @@ int RunImportJob(const std::vector<std::string>& arguments, const JobStreams& st
       SayMessage(streams, input + ": no row can be taken; nothing written");
       return JobStatus::Failed;
     }
-    const Replacement replaced = ReplaceKeepingBackup(directory, name, well.content);
+    const Replacement replaced =
+        ReplaceKeepingBackup({.directory = directory, .name = name}, well.content);
     if (!replaced.notice.empty()) SayMessage(streams, replaced.notice);
     if (!replaced.backupName.empty()) {
       SayMessage(streams, request.output + " existed; its history is kept as " + directory +

@@ -29,7 +29,7 @@ void ReadItems(FileItemReader& reader, ProgramState& state) {
 }  // namespace
 
 void ReadConfiguration(ProgramState& state) {
-  FileReader file("", ConfigurationFileName);
+  FileReader file(FileName{.directory = "", .name = ConfigurationFileName});
   FileItemReader reader(file, ConfigurationFileName);
   ReadItems(reader, state);
 }
@@ -50,7 +50,8 @@ std::string ConfigurationRecord(const Configuration& configuration) {
 void SaveConfiguration(const ProgramState& state) {
   // Written beside the old file and renamed over it, so a failed save keeps
   // the earlier configuration whole.
-  ReplaceFile("", ConfigurationFileName, ConfigurationRecord(state.Configuration));
+  ReplaceFile({.directory = "", .name = ConfigurationFileName},
+              ConfigurationRecord(state.Configuration));
 }
 
 }  // namespace wellrun

@@ -94,8 +94,8 @@ void ReadHostWellFile(const HostFile& hostFile, WellFileContent& content) {
 
 }  // namespace
 
-void ReadWellFile(std::string_view directory, std::string_view fileName, WellFileContent& content) {
-  ReadHostWellFile(FindHostFile(directory, fileName), content);
+void ReadWellFile(const FileName& named, WellFileContent& content) {
+  ReadHostWellFile(FindHostFile(named), content);
 }
 
 void ReadWellFileAt(const std::string& hostPath, WellFileContent& content) {

@@ -8,6 +8,7 @@
 
 #include "base/ByteSource.h"
 #include "files/FileIdentity.h"
+#include "files/HostFile.h"
 #include "model/WellTable.h"
 
 namespace wellrun {
@@ -37,7 +38,7 @@ void ReadWellRecords(std::string_view bytes, WellFileContent& content);
 // shows it: "\" between names, empty for the current directory). Only a
 // regular file is read, and nothing is written: the file is read as it
 // stands, whatever append journal stands beside it.
-void ReadWellFile(std::string_view directory, std::string_view fileName, WellFileContent& content);
+void ReadWellFile(const FileName& file, WellFileContent& content);
 
 // Reads the well file at a path as the host names it (a path given on the
 // command line).

@@ -58,7 +58,8 @@ void OnSignal(int signal) {
   if (!state.installed[at]) return;
   if (state.armed) {
     state.armed = 0;
-    WriteAll(state.outFd, state.reset.data(), state.resetLength);
+    // Nothing more can be done in a handler for a terminal that takes no more.
+    static_cast<void>(WriteAll(state.outFd, state.reset.data(), state.resetLength));
     if (state.haveModes) tcsetattr(state.inFd, TCSANOW, &state.modes);
   }
   // A save that was writing its temporary file leaves none behind.

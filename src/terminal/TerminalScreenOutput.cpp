@@ -183,7 +183,7 @@ TerminalArea TerminalFrontend::Area() const {
 void TerminalFrontend::WriteRaw(std::string_view bytes) {
   std::fflush(options_.out);
   // A terminal that takes no more bytes has gone; the next key read finds out.
-  WriteAll(fileno(options_.out), bytes.data(), bytes.size());
+  static_cast<void>(WriteAll(fileno(options_.out), bytes.data(), bytes.size()));
 }
 
 void TerminalFrontend::DrawTextRow(const Screen& text, int row) {

@@ -26,8 +26,9 @@ void AppendNewRows(Console& console, ProgramState& state) {
   // program has since replaced under the same name gets none of them. Rows
   // that could not be saved wait in the table for the next save.
   state.LastUnsavedRow = state.LastNewRow;
-  const Appended appended = AppendRecords(state.Configuration.WellPath, state.WorkingFileName,
-                                          records, state.WellFileOnDisk);
+  const Appended appended =
+      AppendRecords({.directory = state.Configuration.WellPath, .name = state.WorkingFileName},
+                    records, state.WellFileOnDisk);
   state.WellFileOnDisk = appended.identity;
   state.LastUnsavedRow = 0;
 

@@ -82,7 +82,8 @@ void CreateWell(Console& console, ProgramState& state) {
     // kept and replaced (and a missing directory or backups that are all in
     // use end the form here, before any reading is typed).
     RequireWellDirectory(state.Configuration, FailureCode::PathNotFound);
-    const std::string backup = BackupNameFor(state.Configuration.WellPath, fileName);
+    const std::string backup =
+        BackupNameFor({.directory = state.Configuration.WellPath, .name = fileName});
     console.Cls();
     console.PrintLine(fileName);
     if (!backup.empty()) {
@@ -110,8 +111,8 @@ void CreateWell(Console& console, ProgramState& state) {
 
   // A file of that name already holds a well history: it is kept as a
   // backup before the new well replaces it.
-  const Replacement saved =
-      ReplaceKeepingBackup(state.Configuration.WellPath, fileName, WellRecordLine(first));
+  const Replacement saved = ReplaceKeepingBackup(
+      {.directory = state.Configuration.WellPath, .name = fileName}, WellRecordLine(first));
   ShowFileNotice(console, saved.notice);
 
   float maxReading = 0;

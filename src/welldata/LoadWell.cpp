@@ -19,9 +19,11 @@ void LoadWell(Console& console, ProgramState& state, const std::string& fileName
   // exactly as it was.
   // An append cut short (its journal beside the well) is undone first, and
   // the screen says so; a journal that does not fit the well is set aside.
-  ShowFileNotice(console, SettleInterruptedAppend(state.Configuration.WellPath, fileName).notice);
+  ShowFileNotice(console, SettleInterruptedAppend(
+                              {.directory = state.Configuration.WellPath, .name = fileName})
+                              .notice);
   auto content = std::make_unique<WellFileContent>();
-  ReadWellFile(state.Configuration.WellPath, fileName, *content);
+  ReadWellFile({.directory = state.Configuration.WellPath, .name = fileName}, *content);
 
   // The rows after the well's own are cleared: rows of an earlier, longer
   // well must not reach a chart's forecast range.

@@ -37,7 +37,7 @@ int AppendRows(char copy) {
   for (int row = 1; row <= RowsEach; ++row) {
     const std::string record = "\"" + std::string(1, copy) + std::to_string(row) + "\",1,2,3,4\r\n";
     try {
-      AppendRecords("", "WELL1.TXT", record);
+      AppendRecords({"", "WELL1.TXT"}, record);
     } catch (const Failure&) {
       return 1;
     }
@@ -71,7 +71,7 @@ TEST(ConcurrentSaves, TwoCopiesAppendingAtOnceLoseNoRow) {
   }
 
   auto content = std::make_unique<WellFileContent>();
-  ReadWellFile("", "WELL1.TXT", *content);
+  ReadWellFile({"", "WELL1.TXT"}, *content);
   ASSERT_EQ(content->recordCount, 2 + 2 * RowsEach);
   std::map<std::string, int> seen;
   for (int row = 3; row <= 2 + 2 * RowsEach; ++row) ++seen[content->rows[row].date];
@@ -89,11 +89,11 @@ TEST(ConcurrentSaves, NoAppendToANewWellSavedByAnotherCopy) {
   const TempDir dir;
   WriteFileBytes("WELL1.TXT", SampleWell);
   auto loadedByA = std::make_unique<WellFileContent>();
-  ReadWellFile("", "WELL1.TXT", *loadedByA);
+  ReadWellFile({"", "WELL1.TXT"}, *loadedByA);
 
-  ReplaceKeepingBackup("", "WELL1.TXT", "\"1/01/1990\",1,2,3,4\r\n");  // copy B
+  ReplaceKeepingBackup({"", "WELL1.TXT"}, "\"1/01/1990\",1,2,3,4\r\n");  // copy B
   try {
-    AppendRecords("", "WELL1.TXT", "\"3/1988\",2400,14000,270,30\r\n", loadedByA->identity);
+    AppendRecords({"", "WELL1.TXT"}, "\"3/1988\",2400,14000,270,30\r\n", loadedByA->identity);
     ADD_FAILURE() << "appended to another well";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.code, 75);
@@ -106,9 +106,9 @@ TEST(ConcurrentSaves, NoAppendToANewWellSavedByAnotherCopy) {
 
   // Appended in place, the file stays the one that was loaded.
   auto loaded = std::make_unique<WellFileContent>();
-  ReadWellFile("", "WELL1.TXT", *loaded);
-  AppendRecords("", "WELL1.TXT", "\"2/1990\",5,6,7,8\r\n", loaded->identity);
-  AppendRecords("", "WELL1.TXT", "\"3/1990\",5,6,7,8\r\n", loaded->identity);
+  ReadWellFile({"", "WELL1.TXT"}, *loaded);
+  AppendRecords({"", "WELL1.TXT"}, "\"2/1990\",5,6,7,8\r\n", loaded->identity);
+  AppendRecords({"", "WELL1.TXT"}, "\"3/1990\",5,6,7,8\r\n", loaded->identity);
   EXPECT_EQ(ReadFileBytes("WELL1.TXT"),
             "\"1/01/1990\",1,2,3,4\r\n\"2/1990\",5,6,7,8\r\n\"3/1990\",5,6,7,8\r\n");
 }
@@ -159,7 +159,7 @@ TEST(ConcurrentSaves, ANameGivenToANewFileNeverSwallowsTheRows) {
     const TempDir dir;
     WriteFileBytes("WELL1.TXT", SampleWell);
     auto loaded = std::make_unique<WellFileContent>();
-    ReadWellFile("", "WELL1.TXT", *loaded);
+    ReadWellFile({"", "WELL1.TXT"}, *loaded);
     renameAt = c.when;
     renamed = false;
     rowsWentElsewhere = false;
@@ -170,7 +170,7 @@ TEST(ConcurrentSaves, ANameGivenToANewFileNeverSwallowsTheRows) {
     SetFileStepHook(&AtStep);
     std::string failure;
     try {
-      AppendRecords("", "WELL1.TXT", TypedRow, c.loadedFirst ? loaded->identity : FileIdentity{});
+      AppendRecords({"", "WELL1.TXT"}, TypedRow, c.loadedFirst ? loaded->identity : FileIdentity{});
     } catch (const Failure& thrown) {
       failure = thrown.detail;
     }

@@ -238,7 +238,10 @@ TEST(KilledSave, KilledAtAnyMomentTheFileIsWhole) {
   const std::string first = ConfigurationLine("FIRST COMPANY", "", 1);
   const std::string second = ConfigurationLine("SECOND COMPANY NAME", "WELLS\\", 3);
   const LoopedSave saves[] = {
-      {"WELL1.TXT", base, [&block](int) { AppendRecords("", "WELL1.TXT", block); },
+      {"WELL1.TXT", base,
+       [&block](int) {
+         AppendRecords({"", "WELL1.TXT"}, block);
+       },
        [&](const std::string& well) {
          if (!well.starts_with(base)) return false;
          if ((well.size() - base.size()) % block.size() != 0) return false;

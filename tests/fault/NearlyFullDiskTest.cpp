@@ -66,10 +66,10 @@ TEST(NearlyFullDisk, OneMoreRowNeedsOnlyItsOwnRoom) {
   const SmallDisk disk(1500, 8192);
   if (!disk.Ready()) GTEST_SKIP() << "no right to mount a small disk";
   ASSERT_GT(disk.Well().size(), 39000U);
-  AppendRecords(disk.Directory(), "WELL1.TXT", OneRow);
+  AppendRecords({disk.Directory(), "WELL1.TXT"}, OneRow);
   EXPECT_EQ(ReadFileBytes("DISK/WELL1.TXT"), disk.Well() + std::string(OneRow));
   auto content = std::make_unique<WellFileContent>();
-  ReadWellFile(disk.Directory(), "WELL1.TXT", *content);
+  ReadWellFile({disk.Directory(), "WELL1.TXT"}, *content);
   EXPECT_EQ(content->recordCount, 1501);
 }
 
@@ -79,7 +79,7 @@ TEST(NearlyFullDisk, AFullDiskAddsNothing) {
   if (!disk.Ready()) GTEST_SKIP() << "no right to mount a small disk";
   std::string rows;
   for (int i = 0; i < 200; ++i) rows += OneRow;  // more than any partly used page holds
-  EXPECT_EQ(FailureCodeOf([&] { AppendRecords(disk.Directory(), "WELL1.TXT", rows); }), 61);
+  EXPECT_EQ(FailureCodeOf([&] { AppendRecords({disk.Directory(), "WELL1.TXT"}, rows); }), 61);
   EXPECT_EQ(ReadFileBytes("DISK/WELL1.TXT"), disk.Well());
   for (const auto& entry : fs::directory_iterator("DISK")) {
     const std::string name = entry.path().filename().string();

@@ -26,7 +26,7 @@ TEST(AppendKeepsTheFileItself, PlainFileKeepsItsPermissions) {
   testing::TempDir scratch{testing::TempDir::Aside};
   scratch.Write("WELL1.TXT", "1\r\n");
   ::chmod((scratch.Host() + "WELL1.TXT").c_str(), 0640);
-  AppendRecords(scratch.Program(), "WELL1.TXT", "2\r\n");
+  AppendRecords({scratch.Program(), "WELL1.TXT"}, "2\r\n");
   EXPECT_EQ(scratch.Read("WELL1.TXT"), "1\r\n2\r\n");
   EXPECT_EQ(StatOf(scratch.Host() + "WELL1.TXT").st_mode & 07777, 0640u);
   EXPECT_EQ(scratch.Names(), Names{"WELL1.TXT"}) << "no temporary file left behind";
@@ -37,7 +37,7 @@ TEST(AppendKeepsTheFileItself, HardLinkedFileIsAppendedInPlace) {
   scratch.Write("WELL1.TXT", "1\r\n");
   ASSERT_EQ(::link((scratch.Host() + "WELL1.TXT").c_str(), (scratch.Host() + "COPY.TXT").c_str()),
             0);
-  AppendRecords(scratch.Program(), "WELL1.TXT", "2\r\n");
+  AppendRecords({scratch.Program(), "WELL1.TXT"}, "2\r\n");
   EXPECT_EQ(scratch.Read("WELL1.TXT"), "1\r\n2\r\n");
   EXPECT_EQ(scratch.Read("COPY.TXT"), "1\r\n2\r\n") << "both names still show one file";
   EXPECT_EQ(StatOf(scratch.Host() + "WELL1.TXT").st_ino,
@@ -49,7 +49,7 @@ TEST(AppendKeepsTheFileItself, SymbolicLinkStaysALinkToTheAppendedFile) {
   scratch.MakeDirectory("ARCHIVE");
   scratch.Write("ARCHIVE/WELL1.TXT", "1\r\n");
   ASSERT_EQ(::symlink("ARCHIVE/WELL1.TXT", (scratch.Host() + "WELL1.TXT").c_str()), 0);
-  AppendRecords(scratch.Program(), "WELL1.TXT", "2\r\n");
+  AppendRecords({scratch.Program(), "WELL1.TXT"}, "2\r\n");
   EXPECT_TRUE(S_ISLNK(StatOf(scratch.Host() + "WELL1.TXT").st_mode));
   EXPECT_EQ(scratch.Read("ARCHIVE/WELL1.TXT"), "1\r\n2\r\n");
 }

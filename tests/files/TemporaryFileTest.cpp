@@ -35,7 +35,7 @@ TEST(TemporaryFile, LeftoversOfDeadProcessesGoWhenTheDirectoryIsNextWritten) {
   for (const std::string& name : {dead, mine, init, std::string(".WRONG.TMP")}) {
     scratch.Write(name, std::string(1000, 'x'));
   }
-  ReplaceFile(scratch.Program(), "WELL1.TXT", "\"1/1990\",1,2,3,4\r\n");
+  ReplaceFile({scratch.Program(), "WELL1.TXT"}, "\"1/1990\",1,2,3,4\r\n");
   EXPECT_EQ(scratch.Names(), (Names{".WR1-4.TMP", mine, ".WRONG.TMP", "WELL1.TXT"}));
 }
 

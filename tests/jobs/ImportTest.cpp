@@ -180,7 +180,7 @@ TEST(Import, TheJobWritesOnlyGoodWells) {
 
   // The file reads back as the loader reads it, with the same numbers.
   auto content = std::make_unique<WellFileContent>();
-  ReadWellFile("WELLS\\", "WELL7.TXT", *content);
+  ReadWellFile({"WELLS\\", "WELL7.TXT"}, *content);
   EXPECT_EQ(content->recordCount, 2);
   EXPECT_EQ(content->rows[2].date, "2/05/1988");
   EXPECT_EQ(content->rows[2].oil, 290.5F);

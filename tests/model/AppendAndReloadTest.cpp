@@ -45,10 +45,10 @@ TEST(AppendAndReload, EveryEndingKeepsEveryRow) {
     SCOPED_TRACE(c.ending);
     const TempDir dir;
     WriteFileBytes("WELL1.TXT", c.before);
-    AppendRecords("", "WELL1.TXT", NewRows);
+    AppendRecords({"", "WELL1.TXT"}, NewRows);
     EXPECT_EQ(ReadFileBytes("WELL1.TXT"), c.after);
     auto content = std::make_unique<WellFileContent>();
-    ReadWellFile("", "WELL1.TXT", *content);
+    ReadWellFile({"", "WELL1.TXT"}, *content);
     EXPECT_EQ(content->recordCount, c.rows);
     const int last = static_cast<int>(c.rows);
     EXPECT_EQ(content->rows[last].date, "4/1988");

@@ -87,7 +87,7 @@ std::vector<std::string> HiddenNames() {
 // What an append of NewRow says: its notice, or the failure's number and detail.
 std::string AppendNewRow() {
   try {
-    return AppendRecords("", "A.TXT", NewRow).notice;
+    return AppendRecords({"", "A.TXT"}, NewRow).notice;
   } catch (const Failure& failure) {
     return "refused (" + std::to_string(failure.code) + "): " + failure.detail;
   }
@@ -267,7 +267,7 @@ TEST(StaleJournal, NeverCutsPadsOrEmptiesTheWell) {
     auto content = std::make_unique<WellFileContent>();
     try {
       ReadWellFileAt((dir.Path() / "A.TXT").string(), *content);
-      ReadWellFile("", "A.TXT", *content);
+      ReadWellFile({"", "A.TXT"}, *content);
     } catch (const Failure&) {
       // A half-written row may not read; what matters is that nothing changed.
     }

@@ -31,7 +31,7 @@ inline void KillAppendAt(FileStep step, const std::string& fileName, std::string
     killedAppendStep = step;
     SetFileStepHook(&KillAtKilledAppendStep);
     try {
-      AppendRecords("", fileName, rows);
+      AppendRecords({"", fileName}, rows);
     } catch (...) {
     }
     ::_exit(0);
