@@ -1,6 +1,7 @@
 #include "charts/ForecastRange.h"
 
 #include "base/Rounding.h"
+#include "formats/WellDate.h"
 #include "model/Calendar.h"
 
 namespace wellrun {
@@ -30,8 +31,7 @@ void EndAxisAtPeriod(GraphSettings& graph) { graph.AxisEnd = graph.PeriodEnd; }
 void FillForecastDates(ProgramState& state) {
   WellTable& table = state.WellTable;
   const GraphSettings& graph = state.GraphSettings;
-  // A date text shorter than the daily form counts as monthly.
-  const bool monthly = table.Row(graph.PeriodEnd).date.size() < 9;
+  const bool monthly = StepsByMonths(table.Row(graph.PeriodEnd).date);
   const double lastFrom = static_cast<double>(graph.AxisEnd) - 1;
   const int recordCount = ToWhole(state.RecordCount);
   for (int row = ToWhole(graph.PeriodEnd); row <= lastFrom; ++row) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "formats/WellDate.h"
+
 namespace wellrun {
 
 namespace {
@@ -17,13 +19,6 @@ std::optional<int> Digits(std::string_view text) {
     value = value * 10 + (c - '0');
   }
   return value;
-}
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysIn(int year, int month) {
-  constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : Days[month - 1];
 }
 
 // Splits text at every separator into at most three parts; the count of parts.
@@ -44,7 +39,7 @@ std::optional<SheetDate> Checked(std::optional<int> year, std::string_view yearT
                                  std::optional<int> month, std::optional<int> day) {
   if (!year || !month || !day || yearText.size() != 4 || *year < 1) return std::nullopt;
   if (*month < 1 || *month > 12) return std::nullopt;
-  if (*day != 0 && (*day < 1 || *day > DaysIn(*year, *month))) return std::nullopt;
+  if (*day != 0 && !IsRealDate(*year, *month, *day)) return std::nullopt;
   return SheetDate{*year, *month, *day};
 }
 
@@ -66,15 +61,12 @@ std::optional<SheetDate> ReadSheetDate(std::string_view field) {
   return std::nullopt;
 }
 
-bool IsMonthlyDate(const SheetDate& date) { return date.day <= 1; }
+bool IsMonthlyDate(const SheetDate& date) {
+  return FitsMonthlyText({{date.year, date.month, date.day == 0 ? 1 : date.day}, date.day == 0});
+}
 
 std::string ProgramDateText(const SheetDate& date, bool monthly) {
-  std::string text = std::to_string(date.month) + "/";
-  if (!monthly) {
-    const int day = date.day == 0 ? 1 : date.day;
-    text += (day < 10 ? "0" : "") + std::to_string(day) + "/";
-  }
-  return text + std::to_string(date.year);
+  return WellDateText({date.year, date.month, date.day == 0 ? 1 : date.day}, monthly);
 }
 
 std::optional<float> ReadSheetNumber(std::string_view field, char delimiter, std::string& problem) {
