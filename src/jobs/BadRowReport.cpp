@@ -35,7 +35,7 @@ std::string Joined(const std::vector<std::string>& items) {
 
 }  // namespace
 
-void BadRowReport::Add(int line, const std::string& reason, const std::string& example) {
+void BadRowReport::Add(int line, std::string_view reason, std::string_view example) {
   ++rows_;
   for (Reason& known : reasons_) {
     if (known.text != reason) continue;
@@ -43,7 +43,7 @@ void BadRowReport::Add(int line, const std::string& reason, const std::string& e
     if (known.lines.size() < LinesShown) known.lines.push_back(line);
     return;
   }
-  reasons_.push_back({reason, example, 1, {line}});
+  reasons_.push_back({std::string(reason), std::string(example), 1, {line}});
 }
 
 std::vector<std::string> BadRowReport::Lines() const {

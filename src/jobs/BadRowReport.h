@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wellrun {
@@ -17,7 +18,7 @@ class BadRowReport {
 
   // A row of line `line` not taken for `reason` ("gas is not a number"); the
   // value it is about ("\"38,889x\""), said for the reason's first row.
-  void Add(int line, const std::string& reason, const std::string& example = {});
+  void Add(int line, std::string_view reason, std::string_view example = {});
 
   // The volume of a stream (gas, oil, water) in the rows taken, and in a row
   // left out; a left-out row whose volume cannot be read.

@@ -86,7 +86,7 @@ class SheetImport {
   void SurveyRow(const SheetLine& line);
   bool Decide();
   void TakeRow(const SheetLine& line);
-  void LeaveOut(const SheetLine& line, const std::string& reason, const std::string& example);
+  void LeaveOut(const SheetLine& line, std::string_view reason, std::string_view example);
   bool ReadValue(const SheetLine& line, WellItem item, double& value);
   void Finish();
   void SayColumns();
@@ -319,8 +319,8 @@ bool SheetImport::ReadValue(const SheetLine& line, WellItem item, double& value)
   return true;
 }
 
-void SheetImport::LeaveOut(const SheetLine& line, const std::string& reason,
-                           const std::string& example) {
+void SheetImport::LeaveOut(const SheetLine& line, std::string_view reason,
+                           std::string_view example) {
   out_.bad.Add(line.number, reason, example);
   // The volumes the row held, as far as they can be read.
   for (std::size_t s = 0; s < StreamCount; ++s) {
