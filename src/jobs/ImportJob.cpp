@@ -10,6 +10,7 @@
 #include "files/FileReader.h"
 #include "files/ShortFileName.h"
 #include "jobs/OptionValues.h"
+#include "jobs/OutsideText.h"
 #include "jobs/SheetImport.h"
 #include "jobs/WellFileNames.h"
 

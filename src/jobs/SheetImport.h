@@ -33,10 +33,6 @@ struct ImportOutcome {
   std::string problem;  // what stops the import as a whole; empty when nothing
 };
 
-// Outside text (a name, a cell) as a message shows it: control bytes (C0,
-// DEL, C1) as \xNN, a text longer than 40 bytes cut with "...".
-std::string ShownOutsideText(std::string_view text);
-
 // Opens the export for one pass (it is read twice).
 using SheetOpener = std::function<std::unique_ptr<ByteSource>()>;
 
