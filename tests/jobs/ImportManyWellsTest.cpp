@@ -134,6 +134,21 @@ TEST(ImportManyWells, AFieldExportIntoMonthlyWells) {
   }
 }
 
+// The list of wells keeps a name a spreadsheet would run as a formula as text.
+TEST(ImportManyWells, TheListOfWellsIsSafeInASpreadsheet) {
+  TempDir dir;
+  WriteFileBytes(
+      "two.csv",
+      "Well;Date;Oil;Gas;Water\n=HYPERLINK(\"x\");2014-01;1;2;3\n\"B \"\"7\"\"\";2014-01;1;2;3\n");
+  const JobRun job =
+      RunJobHere({"import", "two.csv", "--well-column", "1", "--out-dir", "OUT", "--monthly"});
+  EXPECT_EQ(job.status, 0) << job.err;
+  EXPECT_EQ(ReadFileBytes("OUT/MANIFEST.CSV"),
+            "well,file,rows,first,last\r\n"
+            "\"'=HYPERLINK(\"\"x\"\")\",\"HYPER1W9.TXT\",1,\"1/2014\",\"1/2014\"\r\n"
+            "\"B \"\"7\"\"\",\"B7.TXT\",1,\"1/2014\",\"1/2014\"\r\n");
+}
+
 // Months without rows are written with zero volumes; --per-day divides by
 // calendar days, or by the days on production a column of hours gives.
 TEST(ImportManyWells, MonthlyTotalsAndDailyRates) {

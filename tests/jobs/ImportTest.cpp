@@ -194,6 +194,23 @@ TEST(Import, ReadsEveryNumberItWritesOrRefusesIt) {
   EXPECT_TRUE(outcome.wells.empty());
 }
 
+// Empty cells are 0 and negative volumes are kept: both counted and said.
+TEST(Import, EmptyAndNegativeCellsAreSaid) {
+  std::string input = "Date,Pressure,Gas,Oil,Water\n";
+  for (int day = 1; day <= 6; ++day) {
+    input += "3/" + std::to_string(day) + "/2014," + (day % 2 ? "" : "100") + ",10," +
+             (day > 1 ? "-1" : "5") + ",2\n";
+  }
+  const ImportOutcome outcome = ImportSpreadsheet(input, {});
+  ASSERT_EQ(outcome.problem, "");
+  EXPECT_EQ(outcome.notes[outcome.notes.size() - 2], "pressure empty on 3 rows: written as 0");
+  EXPECT_EQ(outcome.notes.back(),
+            "oil negative on 5 rows, kept: 3/2/2014 (line 3), 3/3/2014 (line 4), 3/4/2014 (line "
+            "5), ...");
+  EXPECT_EQ(outcome.wells.front().bytes.content.substr(0, 47),
+            "\"3/01/2014\",0,10,5,2\r\n\"3/02/2014\",100,10,-1,2\r\n");
+}
+
 TEST(Import, WholeFilesThatAreRefused) {
   std::string rows2002;
   for (int i = 0; i < 2002; ++i) rows2002 += "1/5/1988,1,2,3,4\n";
