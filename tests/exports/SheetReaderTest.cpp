@@ -7,28 +7,13 @@
 #include <vector>
 
 #include "exports/SpreadsheetText.h"
+#include "support/TrickleSource.h"
 
 namespace wellrun {
 namespace {
 
-// A source that gives at most `piece` bytes a read.
-class PieceSource : public ByteSource {
- public:
-  PieceSource(std::string_view bytes, std::size_t piece) : rest_(bytes), piece_(piece) {}
-  std::size_t Read(char* into, std::size_t size) override {
-    const std::size_t count = std::min({size, piece_, rest_.size()});
-    std::copy_n(rest_.data(), count, into);
-    rest_.remove_prefix(count);
-    return count;
-  }
-
- private:
-  std::string_view rest_;
-  std::size_t piece_;
-};
-
 std::string Lines(std::string_view bytes, std::size_t piece, char* delimiter = nullptr) {
-  PieceSource source(bytes, piece);
+  testing::TrickleSource source(bytes, piece);
   SheetReader reader(source);
   SheetLine line;
   std::string seen;
