@@ -3,123 +3,15 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <set>
-#include <unordered_map>
 
-#include "exports/SpreadsheetText.h"
 #include "formats/NumberReading.h"
 #include "formats/NumberText.h"
-#include "jobs/OutsideText.h"
+#include "jobs/SheetImportPasses.h"
 #include "model/WellTable.h"
 
 namespace wellrun {
 
-namespace {
-
-constexpr std::size_t StreamCount = 3;  // gas, oil, water
-constexpr std::size_t NegativesShown = 3;
-constexpr std::size_t WellsShown = 10;
-// The distinct names kept of a column that may name wells, to list them.
-constexpr std::size_t WellNamesKept = 1000;
-
-WellItem StreamItem(std::size_t stream) { return static_cast<WellItem>(stream + 2); }
-std::string ItemName(WellItem item) {
-  return std::string(WellItemNames[static_cast<std::size_t>(item)]);
-}
-
-std::string Escaped(std::string_view text) { return ShownOutsideText(text); }
-std::string Quoted(std::string_view text) { return "\"" + Escaped(text) + "\""; }
-
-// A date no reader can take the wrong way: "7 Apr 2014", or "Apr 2014".
-std::string DateInWords(const WellDate& date) {
-  constexpr const char* Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  const std::string month =
-      std::string(Months[date.first.month - 1]) + " " + std::to_string(date.first.year);
-  return date.monthly ? month : std::to_string(date.first.day) + " " + month;
-}
-
-std::string Plural(std::size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-// Where something was first seen: its line and text.
-struct Seen {
-  int line = 0;
-  std::string text;
-  explicit operator bool() const { return line > 0; }
-  void Note(int at, std::string_view value) {
-    if (line == 0) {
-      line = at;
-      text = std::string(value);
-    }
-  }
-};
-
-// What the first pass learns of the data.
-struct Survey {
-  Seen dayFirst;    // a date whose first number can only be a day
-  Seen monthFirst;  // one whose second can only be a day
-  Seen depends;     // a date that reads differently in the two orders
-  Seen comma;       // a number that shows a decimal comma
-  Seen point;       // and a decimal point
-  // Whether every date names a month or its first day, in each order.
-  std::array<bool, 3> firsts = {true, true, true};
-  std::vector<std::pair<std::size_t, std::set<std::string>>> wellNames;
-  unsigned long long bytes = 0;
-};
-
-const std::string& FieldAt(const SheetLine& line, std::size_t column) {
-  static const std::string none;
-  return column < line.fields.size() ? line.fields[column] : none;
-}
-
-class SheetImport {
- public:
-  SheetImport(const SheetOpener& open, const ImportJobRequest& request)
-      : open_(open), request_(request) {}
-
-  ImportOutcome Run();
-
- private:
-  bool MapHeader(SheetLine& first);
-  bool LearnUnits();
-  void SurveyRow(const SheetLine& line);
-  bool Decide();
-  void TakeRow(const SheetLine& line);
-  void LeaveOut(const SheetLine& line, std::string_view reason, std::string_view example);
-  bool ReadValue(const SheetLine& line, WellItem item, double& value);
-  void Finish();
-  void SayColumns();
-  std::string ColumnName(std::size_t column) const;
-
-  const SheetOpener& open_;
-  const ImportJobRequest& request_;
-  ImportOutcome out_;
-  ColumnMap map_;
-  std::vector<std::string> header_;
-  char delimiter_ = ',';
-  Survey survey_;
-  DateOrder order_ = DateOrder::Unknown;
-  DecimalMark mark_ = DecimalMark::Unknown;
-  bool monthRows_ = false;
-  bool uptimeHours_ = false;
-  std::array<ColumnMeaning, 5> meanings_{};
-  std::array<UnitChange, 5> units_{};
-  WellShape shape_;
-  std::size_t needed_ = 0;  // the items a row needs for its mapped columns
-  // Counts of the rows taken.
-  std::array<std::size_t, 5> empty_{};
-  std::array<std::size_t, StreamCount> negative_{};
-  std::array<std::vector<std::string>, StreamCount> negativeDates_;
-  Seen resolvedByMark_;  // a number read by the file's decimal mark
-  Seen firstDate;
-  std::string firstDateRead_;
-  // The wells, in the order the file first names them.
-  std::vector<std::string> wellNames_;
-  std::vector<ImportedWellRows> wells_;
-  std::unordered_map<std::string, std::size_t> wellIndex_;
-};
+namespace sheetimport {
 
 std::string SheetImport::ColumnName(std::size_t column) const {
   const std::string position = "column " + std::to_string(column + 1);
@@ -429,126 +321,9 @@ void SheetImport::TakeRow(const SheetLine& line) {
   wells_[index].Add(row);
 }
 
-void SheetImport::SayColumns() {
-  std::vector<std::string>& notes = out_.notes;
-  const auto padded = [](std::string name) {
-    name.resize(10, ' ');
-    return name;
-  };
-  for (std::size_t i = 0; i < map_.items.size(); ++i) {
-    const auto item = static_cast<WellItem>(i);
-    const ItemColumn& slot = map_.items[i];
-    std::string line = padded(ItemName(item));
-    if (!slot.column) {
-      line += slot.byHand ? "none (given as -): written as 0" : "no column: written as 0";
-      notes.push_back(line);
-      continue;
-    }
-    line += ColumnName(*slot.column);
-    if (item != WellItem::Date) {
-      const ColumnMeaning& meaning = meanings_[i];
-      if (meaning.unit != Unit::None) {
-        line += ", " + std::string(UnitName(meaning.unit)) + (meaning.rates ? " a day" : "");
-        if (units_[i].to != meaning.unit) {
-          line += ", written in " + std::string(UnitName(units_[i].to));
-        }
-      }
-      if (item != WellItem::Pressure && meaning.rates) {
-        line += "; rates, fitted with fit --readings rates";
-        if (request_.perDay) line += " (--per-day is not needed)";
-      }
-    }
-    if (!slot.others.empty()) {
-      line += "; also ";
-      for (std::size_t k = 0; k < slot.others.size(); ++k) {
-        line += (k == 0 ? "" : ", ") + Escaped(header_[slot.others[k]]);
-      }
-      line += " (--columns " + ItemName(item) + "=NAME takes another)";
-    }
-    notes.push_back(line);
-  }
-  if (map_.uptime) {
-    notes.push_back(padded("uptime") + ColumnName(*map_.uptime) +
-                    (uptimeHours_ ? ", hours" : ", days"));
-  }
-  if (map_.well) {
-    notes.push_back(padded("wells") + ColumnName(*map_.well) + ": " +
-                    Plural(wellNames_.size(), "well", "wells"));
-  }
-}
-
 void SheetImport::Finish() {
   SayColumns();
-  std::vector<std::string>& notes = out_.notes;
-  if (firstDate) {
-    notes.push_back(
-        "dates     " + Quoted(firstDate.text) + " on line " + std::to_string(firstDate.line) +
-        " is " + firstDateRead_ +
-        (monthRows_ ? "; every date is a month or its first day: monthly readings" : ""));
-  }
-  if (survey_.depends) {
-    const std::string example = Quoted(survey_.depends.text);
-    const bool dayFirst = OrderReadIn(survey_.depends.text, order_) == DateOrder::DayFirst;
-    std::string line =
-        std::string("dates     day and month read ") + (dayFirst ? "day first" : "month first");
-    if (survey_.dayFirst || survey_.monthFirst) {
-      const Seen& shown = survey_.dayFirst ? survey_.dayFirst : survey_.monthFirst;
-      line += ", as " + Quoted(shown.text) + " on line " + std::to_string(shown.line) + " shows";
-    } else if (request_.dateOrder != DateOrder::Unknown) {
-      line += dayFirst ? " (--date-order dmy)" : " (--date-order mdy)";
-    } else {
-      line += std::string(": no day above 12 shows the order (") + example + " on line " +
-              std::to_string(survey_.depends.line) + "); --date-order " +
-              (dayFirst ? "mdy" : "dmy") + " reads them " + (dayFirst ? "month" : "day") + " first";
-    }
-    notes.push_back(line);
-  }
-  if (resolvedByMark_) {
-    const bool comma = mark_ == DecimalMark::Comma;
-    double value = 0;
-    ReadSheetNumber(resolvedByMark_.text, mark_, value);
-    std::string line = "numbers   " + Quoted(resolvedByMark_.text) + " on line " +
-                       std::to_string(resolvedByMark_.line) + " is " +
-                       NumberText(static_cast<float>(value)) + ": the decimal mark is a " +
-                       (comma ? "comma" : "point");
-    const Seen& shown = comma ? survey_.comma : survey_.point;
-    if (request_.decimal != DecimalMark::Unknown) {
-      line += comma ? " (--decimal comma)" : " (--decimal point)";
-    } else if (shown) {
-      line += ", as " + Quoted(shown.text) + " on line " + std::to_string(shown.line) + " shows";
-    } else {
-      line += ", as in every file delimited by commas";
-    }
-    notes.push_back(line);
-  }
-  for (std::size_t i = 1; i < empty_.size(); ++i) {
-    if (empty_[i] == 0) continue;
-    notes.push_back(ItemName(static_cast<WellItem>(i)) + " empty on " +
-                    Plural(empty_[i], "row", "rows") + ": written as 0");
-  }
-  for (std::size_t s = 0; s < StreamCount; ++s) {
-    if (negative_[s] == 0) continue;
-    std::string line = ItemName(StreamItem(s)) + " negative on " +
-                       Plural(negative_[s], "row", "rows") + ", kept: ";
-    for (std::size_t k = 0; k < negativeDates_[s].size(); ++k) {
-      line += (k == 0 ? "" : ", ") + negativeDates_[s][k];
-    }
-    if (negative_[s] > negativeDates_[s].size()) line += ", ...";
-    notes.push_back(line);
-  }
-  if (request_.monthly) {
-    notes.push_back(
-        "monthly   one row a month: volumes summed, pressure the average of the month's "
-        "pressures other than 0");
-  }
-  if (request_.perDay) {
-    notes.push_back(map_.uptime ? "per day   volumes divided by the days on production: daily "
-                                  "rates, fitted with fit --readings rates"
-                                : "per day   volumes divided by their calendar days: daily rates, "
-                                  "fitted with fit --readings rates");
-  }
-
-  // The wells.
+  SayHowRead();
   std::vector<std::string> tooLong;
   for (std::size_t w = 0; w < wells_.size(); ++w) {
     ImportedWell well;
@@ -605,10 +380,10 @@ ImportOutcome SheetImport::Run() {
   return std::move(out_);
 }
 
-}  // namespace
+}  // namespace sheetimport
 
 ImportOutcome ImportSheet(const SheetOpener& open, const ImportJobRequest& request) {
-  return SheetImport(open, request).Run();
+  return sheetimport::SheetImport(open, request).Run();
 }
 
 ImportOutcome ImportSpreadsheet(std::string_view bytes, const ImportJobRequest& request) {
