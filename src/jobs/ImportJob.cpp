@@ -11,6 +11,7 @@
 #include "files/ShortFileName.h"
 #include "jobs/OptionValues.h"
 #include "jobs/OutsideText.h"
+#include "jobs/ParallelTasks.h"
 #include "jobs/SheetImport.h"
 #include "jobs/WellFileNames.h"
 
@@ -107,10 +108,62 @@ struct ExportFile {
   }
 };
 
-std::string WrittenWells(const std::vector<const ImportedWell*>& wells) {
+std::string WellsSaid(const std::vector<const ImportedWell*>& wells) {
   bool monthly = true;
   for (const ImportedWell* well : wells) monthly = monthly && well->bytes.monthly;
   return Plural(wells.size(), "well", "wells") + (monthly ? " (monthly dates)" : "");
+}
+
+// The well files of many wells written into a directory (made when
+// missing): all at the same time, so that their flushes to the disk overlap;
+// then, when every one was written, the list of them.
+struct WrittenWells {
+  std::size_t count = 0;
+  std::size_t backups = 0;
+  std::string someBackup;             // one of the backups kept, by its path
+  std::vector<std::string> failures;  // the failures of the wells not written
+  std::string manifest;               // the list's path
+};
+
+WrittenWells WriteWells(const std::string& outDir, const std::vector<const ImportedWell*>& wells) {
+  std::error_code ignored;  // a directory that cannot be made fails each file with its reason
+  std::filesystem::create_directories(outDir, ignored);
+  std::string directory = outDir;
+  if (!directory.ends_with('/')) directory += '/';
+  std::vector<std::string> names;
+  for (const ImportedWell* well : wells) names.push_back(well->name);
+  const std::vector<std::string> files = WellFileNames(names);
+  std::vector<std::string> backups(wells.size());
+  std::vector<std::string> failures(wells.size());
+  RunInParallel(wells.size(), DefaultThreadCount(), [&](std::size_t i) {
+    try {
+      backups[i] = ReplaceKeepingBackup(directory, files[i], wells[i]->bytes.content).backupName;
+    } catch (const Failure& failure) {
+      failures[i] = FailureText(failure);
+    } catch (const std::bad_alloc&) {
+      failures[i] = files[i] + ": " + FailureText(Failure{FailureCode::OutOfMemory});
+    }
+  });
+  WrittenWells written;
+  std::string manifest = "well,file,rows,first,last\r\n";
+  for (std::size_t i = 0; i < wells.size(); ++i) {
+    if (!failures[i].empty()) {
+      written.failures.push_back(std::move(failures[i]));
+      continue;
+    }
+    ++written.count;
+    if (!backups[i].empty()) {
+      if (written.backups++ == 0) written.someBackup = directory + backups[i];
+    }
+    const WellFileBytes& bytes = wells[i]->bytes;
+    manifest += CsvText(names[i]) + "," + CsvText(files[i]) + "," + std::to_string(bytes.readings) +
+                "," + CsvText(bytes.first) + "," + CsvText(bytes.last) + "\r\n";
+  }
+  if (written.failures.empty()) {
+    ReplaceKeepingBackup(directory, ManifestName, manifest);
+    written.manifest = directory + std::string(ManifestName);
+  }
+  return written;
 }
 
 }  // namespace
@@ -204,7 +257,6 @@ int RunImportJob(const std::vector<std::string>& arguments, const JobStreams& st
   const std::string& input = parsed.operands.front();
 
   ExportFile file{input, {}};
-  std::size_t writtenWells = 0;
   try {
     const ImportOutcome outcome = ImportSheet([&file] { return file.Open(); }, request);
     for (const std::string& note : outcome.notes) SayMessage(streams, note);
@@ -249,40 +301,24 @@ int RunImportJob(const std::vector<std::string>& arguments, const JobStreams& st
         SayMessage(streams, request.output + " existed; its history is kept as " + directory +
                                 replaced.backupName);
       }
-      writtenWells = 1;
       done = "imported " + Plural(well.bytes.readings, "reading", "readings") + " (" +
              (well.bytes.monthly ? "monthly" : "daily") + " dates) into " + request.output;
     } else {
-      std::error_code error;
-      std::filesystem::create_directories(request.outDir, error);
-      std::string outDir = request.outDir;
-      if (!outDir.ends_with('/')) outDir += '/';
-      std::vector<std::string> names;
-      for (const ImportedWell* well : wells) names.push_back(well->name);
-      const std::vector<std::string> files = WellFileNames(names);
-      std::string manifest = "well,file,rows,first,last\r\n";
-      std::size_t backups = 0;
-      std::string someBackup;
-      for (std::size_t i = 0; i < wells.size(); ++i) {
-        const WellFileBytes& bytes = wells[i]->bytes;
-        const Replacement replaced = ReplaceKeepingBackup(outDir, files[i], bytes.content);
-        ++writtenWells;
-        if (!replaced.backupName.empty()) {
-          ++backups;
-          if (someBackup.empty()) someBackup = outDir + replaced.backupName;
-        }
-        manifest += CsvText(names[i]) + "," + CsvText(files[i]) + "," +
-                    std::to_string(bytes.readings) + "," + CsvText(bytes.first) + "," +
-                    CsvText(bytes.last) + "\r\n";
-      }
-      if (backups > 0) {
-        SayMessage(streams, Plural(backups, "well file", "well files") +
+      const WrittenWells written = WriteWells(request.outDir, wells);
+      for (const std::string& failure : written.failures) SayMessage(streams, failure);
+      if (written.backups > 0) {
+        SayMessage(streams, Plural(written.backups, "well file", "well files") +
                                 " existed; their histories are kept as backups (such as " +
-                                someBackup + ")");
+                                written.someBackup + ")");
       }
-      ReplaceKeepingBackup(outDir, ManifestName, manifest);
-      done = "imported " + WrittenWells(wells) + " into " + request.outDir + ", listed in " +
-             outDir + std::string(ManifestName);
+      if (!written.failures.empty()) {
+        SayMessage(streams, std::to_string(written.count) + " of " +
+                                Plural(wells.size(), "well file", "well files") +
+                                " written, and no " + std::string(ManifestName));
+        return JobStatus::Failed;
+      }
+      done = "imported " + WellsSaid(wells) + " into " + request.outDir + ", listed in " +
+             written.manifest;
     }
     if (outcome.bad.Rows() > 0) {
       done += ", leaving out " + Plural(outcome.bad.Rows(), "row", "rows") + ": " +
@@ -296,10 +332,6 @@ int RunImportJob(const std::vector<std::string>& arguments, const JobStreams& st
       return JobStatus::Failed;
     }
   } catch (const Failure& failure) {
-    if (writtenWells > 0) {
-      SayMessage(streams, Plural(writtenWells, "well file was", "well files were") +
-                              " written before this failure, and no " + std::string(ManifestName));
-    }
     SayMessage(streams, FailureText(failure));
     return JobStatus::Failed;
   }

@@ -149,6 +149,20 @@ TEST(ImportManyWells, TheListOfWellsIsSafeInASpreadsheet) {
             "\"B \"\"7\"\"\",\"B7.TXT\",1,\"1/2014\",\"1/2014\"\r\n");
 }
 
+// Wells that cannot be written are each said, and no list of them is made.
+TEST(ImportManyWells, WellsThatCannotBeWrittenAreSaid) {
+  TempDir dir;
+  WriteFileBytes("two.csv", "Well,Date,Oil,Gas,Water\nA,2014-01,1,2,3\nB,2014-01,1,2,3\n");
+  WriteFileBytes("OUT", "a file, not a directory");
+  const JobRun job = RunJobHere({"import", "two.csv", "--well-column", "Well", "--out-dir", "OUT"});
+  EXPECT_EQ(job.status, 1);
+  EXPECT_NE(job.err.find("wellrun: failure 76: A.TXT: a part of the path is not a directory\n"
+                         "wellrun: failure 76: B.TXT: a part of the path is not a directory\n"
+                         "wellrun: 0 of 2 well files written, and no MANIFEST.CSV\n"),
+            std::string::npos)
+      << job.err;
+}
+
 // Months without rows are written with zero volumes; --per-day divides by
 // calendar days, or by the days on production a column of hours gives.
 TEST(ImportManyWells, MonthlyTotalsAndDailyRates) {
