@@ -58,6 +58,11 @@ std::string EscapedText(std::string_view text) {
   return escaped;
 }
 
+std::string EscapedExcerpt(std::string_view text, std::size_t longest) {
+  if (text.size() <= longest) return EscapedText(text);
+  return EscapedText(text.substr(0, longest)) + "...";
+}
+
 bool IsShowableText(std::string_view text) {
   while (!text.empty()) {
     const std::size_t length = ShowableCharacter(text);

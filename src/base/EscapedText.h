@@ -15,6 +15,11 @@ namespace wellrun {
 // name in any language reads as it was written.
 std::string EscapedText(std::string_view text);
 
+// A piece of outside text quoted in a message (a cell of an export, a date
+// typed on the command line): escaped, and cut with "..." after `longest`
+// bytes so that one long cell cannot fill the screen.
+std::string EscapedExcerpt(std::string_view text, std::size_t longest = 40);
+
 // Whether the text holds nothing that EscapedText would change.
 bool IsShowableText(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "charts/ForecastRange.h"
 
 #include "base/Rounding.h"
+#include "formats/WellDate.h"
 #include "model/Calendar.h"
 
 namespace wellrun {
@@ -32,8 +33,7 @@ void EndAxisAtPeriod(GraphSettings& graph) {
 
 void FillForecastDates(ProgramState& state) {
   GraphSettings& graph = state.GraphSettings;
-  // A date text shorter than the daily form counts as monthly.
-  const bool monthly = state.WellTable.Row(graph.PeriodEnd).date.size() < 9;
+  const bool monthly = StepsByMonths(state.WellTable.Row(graph.PeriodEnd).date);
   const double lastFrom = static_cast<double>(graph.AxisEnd) - 1;
   const int recordCount = ToWhole(state.RecordCount);
   graph.ForecastFirstRow = recordCount + 1;

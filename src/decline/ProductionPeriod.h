@@ -1,6 +1,6 @@
-// The days a reading covers, read from its date text with a real calendar:
-// a daily date (month/dd/yyyy) covers its day, a monthly one (month/yyyy) its
-// whole calendar month, with the true month lengths and leap years.
+// The days a reading covers, read from its date text with the real calendar
+// (see formats/WellDate): a daily date covers its day, a monthly one its whole
+// calendar month.
 #pragma once
 
 #include <optional>
@@ -15,8 +15,8 @@ struct ProductionPeriod {
 };
 
 // The period of a date text, or nothing when the text is not a real date in
-// one of the two forms (a month of one or two digits, a day of one or two, a
-// four-digit year; blanks around the text are ignored).
+// one of the forms a well file may hold (M/DD/YYYY, M/YYYY, MM-DD-YYYY,
+// YYYY-MM-DD, YYYY-MM; blanks around the text are ignored).
 std::optional<ProductionPeriod> ReadProductionPeriod(std::string_view date);
 
 // The daily date text (month/dd/yyyy) of a day counted from 1/01/1970.

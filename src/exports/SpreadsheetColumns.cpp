@@ -2,158 +2,212 @@
 
 #include <algorithm>
 
-#include "exports/SpreadsheetValues.h"
-
 namespace wellrun {
 
 namespace {
 
-// Words a column name may carry that say nothing about which item it is.
-constexpr std::array<std::string_view, 14> FillerWords = {
-    "rate",    "production", "prod", "produced", "volume",  "vol",   "daily",
-    "monthly", "total",      "avg",  "average",  "reading", "value", "of"};
-
-struct Synonym {
-  std::string_view name;
-  WellItem item;
-};
-
-constexpr std::array<Synonym, 29> Synonyms = {{
-    {"date", WellItem::Date},
-    {"day", WellItem::Date},
-    {"month", WellItem::Date},
-    {"period", WellItem::Date},
-    {"time", WellItem::Date},
-    {"pressure", WellItem::Pressure},
-    {"press", WellItem::Pressure},
-    {"psi", WellItem::Pressure},
-    {"tubing pressure", WellItem::Pressure},
-    {"casing pressure", WellItem::Pressure},
-    {"wellhead pressure", WellItem::Pressure},
-    {"flowing pressure", WellItem::Pressure},
-    {"whp", WellItem::Pressure},
-    {"thp", WellItem::Pressure},
-    {"ftp", WellItem::Pressure},
-    {"bhp", WellItem::Pressure},
-    {"gas", WellItem::Gas},
-    {"mcf", WellItem::Gas},
-    {"mcfd", WellItem::Gas},
-    {"qg", WellItem::Gas},
-    {"oil", WellItem::Oil},
-    {"condensate", WellItem::Oil},
-    {"cond", WellItem::Oil},
-    {"bopd", WellItem::Oil},
-    {"qo", WellItem::Oil},
-    {"water", WellItem::Water},
-    {"wtr", WellItem::Water},
-    {"bwpd", WellItem::Water},
-    {"qw", WellItem::Water},
-}};
-
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-bool IsWordCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
-
-// The name's words in lower case, bracketed parts and filler words left out,
-// joined by single blanks.
-std::string KeyWords(std::string_view name) {
-  std::string key;
-  std::string word;
-  int depth = 0;
-  const auto endWord = [&] {
-    if (!word.empty() &&
-        std::find(FillerWords.begin(), FillerWords.end(), word) == FillerWords.end()) {
-      if (!key.empty()) key += ' ';
-      key += word;
-    }
-    word.clear();
-  };
-  for (const char raw : name) {
-    const char c = Lower(raw);
-    if (c == '(' || c == '[') ++depth;
-    if (c == ')' || c == ']') depth = std::max(depth - 1, 0);
-    if (depth == 0 && IsWordCharacter(c)) {
-      word.push_back(c);
-    } else {
-      endWord();
-    }
-  }
-  endWord();
-  return key;
-}
 
 std::string ItemName(WellItem item) {
   return std::string(WellItemNames[static_cast<std::size_t>(item)]);
 }
 
-}  // namespace
-
-std::optional<WellItem> ItemNamed(std::string_view header) {
-  const std::string key = KeyWords(header);
-  for (const Synonym& synonym : Synonyms) {
-    if (synonym.name == key) return synonym.item;
-  }
-  return std::nullopt;
+std::optional<WellItem> ItemOfKey(std::string_view key) {
+  const auto known = std::find(WellItemNames.begin(), WellItemNames.end(), key);
+  if (known == WellItemNames.end()) return std::nullopt;
+  return static_cast<WellItem>(known - WellItemNames.begin());
 }
 
-bool IsHeaderRow(const std::vector<std::string>& fields, char delimiter) {
-  std::string ignored;
-  return std::none_of(fields.begin(), fields.end(), [&](const std::string& field) {
-    return ReadSheetDate(field) || ReadSheetNumber(field, delimiter, ignored);
-  });
+bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
-std::string MapByHeader(const std::vector<std::string>& header, ColumnMap& map) {
-  std::array<std::optional<std::size_t>, 5> found;
-  for (std::size_t column = 0; column < header.size(); ++column) {
-    const std::optional<WellItem> item = ItemNamed(header[column]);
-    if (!item) continue;  // a column of something else: left out
-    std::optional<std::size_t>& slot = found[static_cast<std::size_t>(*item)];
-    if (slot) {
-      return "the header names " + ItemName(*item) + " twice (\"" + header[*slot] + "\" and \"" +
-             header[column] + "\"); give --columns";
+std::string_view TrimmedText(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The column a reference given by hand names: a position from 1, or a
+// header's name (compared without regard to case). Returns what is wrong.
+std::string FindColumn(std::string_view reference, const std::vector<std::string>* header,
+                       std::size_t& column) {
+  reference = TrimmedText(reference);
+  if (!reference.empty() && reference.size() <= 4 &&
+      std::all_of(reference.begin(), reference.end(),
+                  [](char c) { return c >= '0' && c <= '9'; })) {
+    const int position = std::stoi(std::string(reference));
+    if (position < 1) return "column positions count from 1";
+    column = static_cast<std::size_t>(position - 1);
+    if (header != nullptr && column >= header->size()) {
+      return "the header has only " + std::to_string(header->size()) + " columns";
     }
-    slot = column;
+    return {};
   }
-  std::string missing;
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    if (found[i]) continue;
-    if (!missing.empty()) missing += ", ";
-    missing += WellItemNames[i];
+  if (header == nullptr) {
+    return "\"" + std::string(reference) +
+           "\" names a column, but the file has no header row; give its position (1 for the first)";
   }
-  if (!missing.empty()) return "the header names no column for " + missing + "; give --columns";
-  for (std::size_t i = 0; i < found.size(); ++i) map.column[i] = *found[i];
-  map.width = header.size();
-  map.exactWidth = false;
-  return {};
+  for (std::size_t i = 0; i < header->size(); ++i) {
+    if (SameText((*header)[i], reference)) {
+      column = i;
+      return {};
+    }
+  }
+  return "the header has no column \"" + std::string(reference) + "\"";
 }
 
+// The pairs of "oil=NAME,gas=3": split at the commas that a key and "="
+// follow, so that a name may hold a comma.
+std::vector<std::string_view> Pairs(std::string_view list) {
+  std::vector<std::string_view> pairs;
+  std::size_t start = 0;
+  for (std::size_t comma = list.find(','); comma != std::string_view::npos;
+       comma = list.find(',', comma + 1)) {
+    const std::string_view rest = list.substr(comma + 1);
+    const std::size_t equals = rest.find('=');
+    if (equals != std::string_view::npos && ItemOfKey(TrimmedText(rest.substr(0, equals)))) {
+      pairs.push_back(list.substr(start, comma - start));
+      start = comma + 1;
+    }
+  }
+  pairs.push_back(list.substr(start));
+  return pairs;
+}
+
+// --columns as an ordered list: what each column holds, "-" for one to leave out.
 std::string MapByList(std::string_view list, ColumnMap& map) {
-  std::array<std::optional<std::size_t>, 5> found;
+  std::array<bool, 5> found{};
   std::size_t column = 0;
   std::size_t from = 0;
   for (;; ++column) {
     const std::size_t comma = std::min(list.find(',', from), list.size());
-    const std::string_view name = list.substr(from, comma - from);
+    const std::string_view name = TrimmedText(list.substr(from, comma - from));
     if (name != "-") {
-      const auto known = std::find(WellItemNames.begin(), WellItemNames.end(), name);
-      if (known == WellItemNames.end()) {
+      const std::optional<WellItem> item = ItemOfKey(name);
+      if (!item) {
         return "\"" + std::string(name) + "\" is none of date, pressure, gas, oil, water or -";
       }
-      std::optional<std::size_t>& slot =
-          found[static_cast<std::size_t>(known - WellItemNames.begin())];
-      if (slot) return std::string(name) + " is given twice";
-      slot = column;
+      const auto i = static_cast<std::size_t>(*item);
+      if (found[i]) return std::string(name) + " is given twice";
+      found[i] = true;
+      map.items[i] = {column, {}, true};
     }
     if (comma == list.size()) break;
     from = comma + 1;
   }
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (!found[i]) return "no column is given for " + std::string(WellItemNames[i]);
-    map.column[i] = *found[i];
   }
   map.width = column + 1;
   map.exactWidth = false;
   return {};
+}
+
+// --columns as pairs: each given item's column by name or position, or "-".
+std::string MapByPairs(std::string_view list, const std::vector<std::string>* header,
+                       ColumnMap& map) {
+  for (const std::string_view pair : Pairs(list)) {
+    const std::size_t equals = pair.find('=');
+    const std::string_view key = TrimmedText(pair.substr(0, std::min(equals, pair.size())));
+    const std::optional<WellItem> item = ItemOfKey(key);
+    if (equals == std::string_view::npos || !item) {
+      return "\"" + std::string(pair) + "\" is not one of date=, pressure=, gas=, oil=, water=";
+    }
+    ItemColumn& slot = map.items[static_cast<std::size_t>(*item)];
+    if (slot.byHand) return std::string(key) + " is given twice";
+    slot = {std::nullopt, {}, true};
+    const std::string_view reference = TrimmedText(pair.substr(equals + 1));
+    if (reference == "-") {
+      if (*item == WellItem::Date) return "the date needs a column";
+      continue;
+    }
+    std::size_t column = 0;
+    const std::string problem = FindColumn(reference, header, column);
+    if (!problem.empty()) return std::string(key) + ": " + problem;
+    slot.column = column;
+  }
+  return {};
+}
+
+// The items the header's words name, where nothing by hand names them.
+void MapByHeader(const std::vector<std::string>& header, ColumnMap& map) {
+  for (std::size_t i = 0; i < map.items.size(); ++i) {
+    ItemColumn& slot = map.items[i];
+    if (slot.byHand) continue;
+    std::vector<std::pair<int, std::size_t>> found;  // rank, column
+    for (std::size_t column = 0; column < header.size(); ++column) {
+      const ColumnMeaning meaning = MeaningOf(header[column]);
+      if (meaning.item && static_cast<std::size_t>(*meaning.item) == i) {
+        found.emplace_back(meaning.rank, column);
+      }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (found.empty()) continue;
+    slot.column = found.front().second;
+    for (std::size_t k = 1; k < found.size(); ++k) slot.others.push_back(found[k].second);
+  }
+}
+
+}  // namespace
+
+std::string MapColumns(const std::vector<std::string>* header, const ColumnRequest& request,
+                       ColumnMap& map) {
+  map = ColumnMap{};
+  map.header = header != nullptr;
+  if (header != nullptr) {
+    map.width = header->size();
+    map.exactWidth = false;
+  } else if (request.columns.empty()) {
+    for (std::size_t i = 0; i < map.items.size(); ++i) map.items[i].column = i;
+  }
+  if (!request.columns.empty()) {
+    const std::string problem = request.columns.find('=') == std::string::npos
+                                    ? MapByList(request.columns, map)
+                                    : MapByPairs(request.columns, header, map);
+    if (!problem.empty()) return "--columns: " + problem;
+    if (request.columns.find('=') != std::string::npos && header == nullptr) {
+      for (std::size_t i = 0; i < map.items.size(); ++i) {
+        if (!map.items[i].byHand) {
+          return "--columns: no column is given for " + std::string(WellItemNames[i]) +
+                 " (the file has no header row to find it by)";
+        }
+      }
+    }
+  }
+  if (header != nullptr) {
+    map.width = header->size();
+    MapByHeader(*header, map);
+  }
+  for (std::size_t i = 0; i < map.items.size(); ++i) {
+    const auto item = static_cast<WellItem>(i);
+    if (map.items[i].column || map.items[i].byHand || item == WellItem::Pressure) continue;
+    return "the header names no column for " + ItemName(item) + "; give --columns " +
+           ItemName(item) + "=NAME" +
+           (item == WellItem::Date ? "" : " (or " + ItemName(item) + "=- for none)");
+  }
+  const auto reference = [&](const std::string& option, const std::string& value,
+                             std::optional<std::size_t>& column) -> std::string {
+    if (value.empty()) return {};
+    std::size_t found = 0;
+    const std::string problem = FindColumn(value, header, found);
+    if (!problem.empty()) return option + ": " + problem;
+    column = found;
+    return {};
+  };
+  std::string problem = reference("--well-column", request.wellColumn, map.well);
+  if (problem.empty()) problem = reference("--uptime", request.uptime, map.uptime);
+  return problem;
+}
+
+std::vector<std::size_t> WellNameColumns(const std::vector<std::string>& header) {
+  std::vector<std::size_t> columns;
+  for (std::size_t column = 0; column < header.size(); ++column) {
+    if (MeaningOf(header[column]).wellName) columns.push_back(column);
+  }
+  return columns;
 }
 
 }  // namespace wellrun

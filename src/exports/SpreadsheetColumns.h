@@ -1,5 +1,7 @@
 // Which column of a spreadsheet holds which item of a well record: found by
-// the names in a header row, given by hand, or the well file's own order.
+// the meaning of the header's words (see HeaderMeaning), given by hand (by
+// name or position), or the well file's own order; and the column that
+// names the wells.
 #pragma once
 
 #include <array>
@@ -8,37 +10,42 @@
 #include <string_view>
 #include <vector>
 
+#include "exports/HeaderMeaning.h"
+
 namespace wellrun {
 
-// The items of a well record, in the well file's order.
-enum class WellItem { Date, Pressure, Gas, Oil, Water };
-inline constexpr std::array<std::string_view, 5> WellItemNames = {"date", "pressure", "gas", "oil",
-                                                                  "water"};
-
-// The column (0-based) of each item, in WellItem order.
-struct ColumnMap {
-  std::array<std::size_t, 5> column = {0, 1, 2, 3, 4};
-  std::size_t width = 5;  // without a header, a row must have exactly this many fields
-  bool exactWidth = true;
-
-  std::size_t Of(WellItem item) const { return column[static_cast<std::size_t>(item)]; }
+// One item's column.
+struct ItemColumn {
+  std::optional<std::size_t> column;  // 0-based; none: not in the file (written as 0)
+  std::vector<std::size_t> others;    // columns that matched too and were not taken
+  bool byHand = false;                // given with --columns
 };
 
-// The item a header names: its words compared without regard to case, units
-// in brackets and filler words (rate, production, daily, ...) left out, and
-// the usual synonyms taken (psi, whp, mcf, bopd, condensate, bwpd, ...).
-std::optional<WellItem> ItemNamed(std::string_view header);
+struct ColumnMap {
+  std::array<ItemColumn, 5> items;  // in WellItem order
+  std::optional<std::size_t> well;  // the column that names the wells
+  std::optional<std::size_t> uptime;
+  std::size_t width = 5;   // the header's items, or the row width the map needs
+  bool exactWidth = true;  // without a header or --columns: exactly five items a row
+  bool header = false;
 
-// A header row holds no field that reads as a date or a number.
-bool IsHeaderRow(const std::vector<std::string>& fields, char delimiter);
+  const ItemColumn& Of(WellItem item) const { return items[static_cast<std::size_t>(item)]; }
+};
 
-// The columns a header row names. Returns what is wrong (an item named by no
-// column, or by two), empty when every item has its column.
-std::string MapByHeader(const std::vector<std::string>& header, ColumnMap& map);
+// What the import is told about its columns by hand.
+struct ColumnRequest {
+  std::string columns;     // --columns: "date,-,pressure,gas,oil,water" or "oil=NAME,gas=3"
+  std::string wellColumn;  // --well-column: a name or position
+  std::string uptime;      // --uptime: a name or position
+};
 
-// The columns given by hand: what each column holds, in order, from the
-// item names, "-" for a column to leave out ("date,-,pressure,gas,oil,water").
-// Returns what is wrong, empty when every item has its column.
-std::string MapByList(std::string_view list, ColumnMap& map);
+// The map for a file with this header row (nullptr: none) and request.
+// Returns what is wrong, empty when the map is whole. Gas, oil and water
+// need a column (or "-" given for it by hand); pressure may have none.
+std::string MapColumns(const std::vector<std::string>* header, const ColumnRequest& request,
+                       ColumnMap& map);
+
+// The columns whose header says they name wells.
+std::vector<std::size_t> WellNameColumns(const std::vector<std::string>& header);
 
 }  // namespace wellrun

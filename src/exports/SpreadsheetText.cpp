@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace wellrun {
 
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// The buffer holds the longest line and one read more.
+constexpr std::size_t ReadSize = 64 * 1024;
+constexpr std::size_t BufferSize = LongestSheetLine + ReadSize;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -49,77 +53,143 @@ char FindDelimiter(std::string_view line) {
   return Candidates[best];
 }
 
-SheetLine SplitLine(std::string_view line, char delimiter, int number) {
-  SheetLine split;
-  split.number = number;
-  std::size_t at = 0;
+void SplitLine(std::string_view line, char delimiter, int number, SheetLine& into) {
+  into.number = number;
+  into.problem.clear();
+  std::size_t count = 0;
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  const auto isBlank = [delimiter](char c) { return IsBlank(c) && c != delimiter; };
   for (;;) {
-    // Blanks before a quoted field belong to no field.
-    std::size_t start = at;
-    while (start < line.size() && IsBlank(line[start]) && line[start] != delimiter) ++start;
-    std::string field;
-    if (start < line.size() && line[start] == '"') {
-      std::size_t i = start + 1;
+    if (count == into.fields.size()) into.fields.emplace_back();
+    std::string& field = into.fields[count++];
+    // Blanks before a field belong to no field.
+    while (at < end && isBlank(*at)) ++at;
+    const char* stop = at;
+    if (at < end && *at == '"') {
+      field.clear();
+      const char* p = at + 1;
       bool closed = false;
-      while (i < line.size()) {
-        if (line[i] == '"') {
-          if (i + 1 < line.size() && line[i + 1] == '"') {
-            field.push_back('"');
-            i += 2;
-            continue;
-          }
-          closed = true;
-          ++i;
-          break;
+      while (p < end) {
+        const char* quote = p;
+        while (quote < end && *quote != '"') ++quote;
+        field.append(p, quote);
+        if (quote == end) break;
+        if (quote + 1 < end && quote[1] == '"') {
+          field.push_back('"');
+          p = quote + 2;
+          continue;
         }
-        field.push_back(line[i++]);
+        closed = true;
+        p = quote + 1;
+        break;
       }
       if (!closed) {
-        split.problem = "a quote is not closed";
-        return split;
+        into.fields.clear();
+        into.problem = "a quote is not closed";
+        return;
       }
       // Anything after the closing quote up to the delimiter is kept too.
-      const std::size_t end = std::min(line.find(delimiter, i), line.size());
-      field.append(Trimmed(line.substr(i, end - i), delimiter));
-      at = end;
+      stop = p;
+      while (stop < end && *stop != delimiter) ++stop;
+      field.append(Trimmed(std::string_view(p, static_cast<std::size_t>(stop - p)), delimiter));
     } else {
-      const std::size_t end = std::min(line.find(delimiter, at), line.size());
-      field = std::string(Trimmed(line.substr(at, end - at), delimiter));
-      at = end;
+      while (stop < end && *stop != delimiter) ++stop;
+      const char* last = stop;
+      while (last > at && isBlank(last[-1])) --last;
+      field.assign(at, last);
     }
-    split.fields.push_back(std::move(field));
-    if (at >= line.size()) break;
-    ++at;  // past the delimiter
+    if (stop >= end) break;
+    at = stop + 1;  // past the delimiter
   }
-  return split;
+  into.fields.resize(count);
 }
 
-Sheet ReadSheet(std::string_view bytes) {
-  if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
-  Sheet sheet;
-  bool delimiterFound = false;
-  int number = 0;
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    std::size_t end = at;
-    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
-    const std::string_view text = bytes.substr(at, end - at);
-    ++number;
-    // CR LF is one line end; a CR alone or an LF alone is one too.
-    at = end;
-    if (at < bytes.size() && bytes[at] == '\r') ++at;
-    if (end < bytes.size() && bytes[end] == '\r' && at < bytes.size() && bytes[at] == '\n') ++at;
-    if (end < bytes.size() && bytes[end] == '\n') ++at;
+SheetReader::SheetReader(ByteSource& source)
+    : source_(source), buffer_(std::make_unique<char[]>(BufferSize)) {}
 
-    if (Trimmed(text, '\0').empty()) continue;
-    if (!delimiterFound) {
-      sheet.delimiter = FindDelimiter(text);
-      delimiterFound = true;
-    }
-    SheetLine line = SplitLine(text, sheet.delimiter, number);
-    if (!HoldsNothing(line)) sheet.lines.push_back(std::move(line));
+bool SheetReader::ReadMore() {
+  if (sourceDone_) return false;
+  if (begin_ > 0) {
+    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
   }
-  return sheet;
+  const std::size_t got = source_.Read(buffer_.get() + end_, std::min(ReadSize, BufferSize - end_));
+  if (got == 0) {
+    sourceDone_ = true;
+    return false;
+  }
+  end_ += got;
+  bytesRead_ += got;
+  return true;
+}
+
+bool SheetReader::NextText(std::string_view& text, bool& tooLong) {
+  if (!started_) {
+    started_ = true;
+    while (end_ - begin_ < ByteOrderMark.size() && ReadMore()) {
+    }
+    if (std::string_view(buffer_.get() + begin_, end_ - begin_).starts_with(ByteOrderMark)) {
+      begin_ += ByteOrderMark.size();
+    }
+  }
+  tooLong = false;
+  std::size_t scanned = begin_;
+  for (;;) {
+    if (afterCr_) {
+      if (begin_ == end_ && !ReadMore()) return false;
+      if (buffer_[begin_] == '\n') ++begin_;
+      afterCr_ = false;
+      scanned = begin_;
+    }
+    const char* data = buffer_.get();
+    std::size_t stop = scanned;
+    while (stop < end_ && data[stop] != '\n' && data[stop] != '\r') ++stop;
+    if (stop < end_) {
+      ++number_;
+      tooLong = tooLong || stop - begin_ > LongestSheetLine;
+      text = tooLong ? std::string_view() : std::string_view(data + begin_, stop - begin_);
+      afterCr_ = data[stop] == '\r';
+      begin_ = stop + 1;
+      return true;
+    }
+    if (stop - begin_ >= LongestSheetLine) {
+      // Too long to be a row: read past it to its end.
+      tooLong = true;
+      begin_ = end_;
+    }
+    const std::size_t held = end_ - begin_;
+    if (!ReadMore()) {
+      if (held == 0 && !tooLong) return false;
+      ++number_;  // the last line, without its line end
+      text = tooLong ? std::string_view() : std::string_view(data + begin_, held);
+      begin_ = end_;
+      return true;
+    }
+    scanned = begin_ + held;
+  }
+}
+
+bool SheetReader::Next(SheetLine& line) {
+  std::string_view text;
+  bool tooLong = false;
+  while (NextText(text, tooLong)) {
+    if (tooLong) {
+      line.number = number_;
+      line.fields.clear();
+      line.problem = "longer than " + std::to_string(LongestSheetLine) + " bytes";
+      return true;
+    }
+    if (Trimmed(text, '\0').empty()) continue;
+    if (!delimiterFound_) {
+      delimiter_ = FindDelimiter(text);
+      delimiterFound_ = true;
+    }
+    SplitLine(text, delimiter_, number_, line);
+    if (!HoldsNothing(line)) return true;
+  }
+  return false;
 }
 
 }  // namespace wellrun

@@ -16,7 +16,9 @@ namespace wellrun {
 HostFile FindHostFile(const FileName& named) {
   HostFile file;
   const std::string name = ShortFileName(named.name);
-  file.directory = HostDirectory(named.directory);
+  file.directory =
+      named.hostDirectory ? std::string(named.directory) : HostDirectory(named.directory);
+  if (!file.directory.empty() && !file.directory.ends_with('/')) file.directory += '/';
   file.path = file.directory + FindFileName(file.directory, name);
   file.shownDirectory = std::string(named.directory);
   file.shownName = name;

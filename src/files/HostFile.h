@@ -15,6 +15,9 @@ namespace wellrun {
 struct FileName {
   std::string_view directory;
   std::string_view name;
+  // The directory is a path as the host names it (one given on the command
+  // line: no drive to drop, a "\" part of a name), not as the program shows it.
+  bool hostDirectory = false;
 };
 
 struct HostFile {

@@ -155,16 +155,18 @@ std::vector<JobOption> ChartJobOptions(ChartJobRequest& job) {
                   chart.looks.MonthlyDates),
       YesNoOption("--monthly-lines", "draw a line at every change of month",
                   chart.looks.MonthlyLines),
-      {"--from", "", "DATE", "the first reading shown, by its date exactly as the well holds it",
+      {"--from", "", "DATE",
+       "show from the first reading on or after this date (2014-04-07, 4/7/2014, 07-Apr-14, "
+       "2014-04, ...)",
        "the first",
        [&chart](std::string_view value) {
          chart.from = std::string(value);
-         return std::string();
+         return OptionDateProblem(value);
        }},
-      {"--to", "", "DATE", "the last reading shown, likewise", "the last",
+      {"--to", "", "DATE", "show to the last reading on or before this date", "the last",
        [&chart](std::string_view value) {
          chart.to = std::string(value);
-         return std::string();
+         return OptionDateProblem(value);
        }},
       {"--forecast", "", "PERCENT",
        "room to the right for forecasting: the readings take PERCENT (1 to 100) of the width",

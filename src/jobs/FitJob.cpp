@@ -132,16 +132,16 @@ std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
   return {
       WordOption("--stream", Choices(StreamWords), "the production fitted", "gas", StreamWords,
                  decline.stream),
-      {"--from", "", "DATE", "the first reading fitted, by its date exactly as the well holds it",
+      {"--from", "", "DATE", "fit from the first reading on or after this date (any form)",
        "the first",
        [&request](std::string_view value) {
          request.from = std::string(value);
-         return std::string();
+         return OptionDateProblem(value);
        }},
-      {"--to", "", "DATE", "the last reading fitted, likewise", "the last",
+      {"--to", "", "DATE", "fit to the last reading on or before this date", "the last",
        [&request](std::string_view value) {
          request.to = std::string(value);
-         return std::string();
+         return OptionDateProblem(value);
        }},
       WordOption("--readings", Choices(ReadingWords),
                  "what a reading holds: its period's volume, or a daily rate", "volumes",
@@ -184,8 +184,8 @@ std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
 DeclineAnalysis AnalyseLoadedWell(const ProgramState& state, const FitJobRequest& request) {
   DeclineOptions options = request.decline;
   // Both dates are looked up before the window is used, as the chart job does.
-  const float first = request.from ? RowOfDate(state, *request.from, "--from") : 1;
-  const float last = request.to ? RowOfDate(state, *request.to, "--to") : state.RecordCount;
+  const float first = request.from ? FirstRowFrom(state, *request.from) : 1;
+  const float last = request.to ? LastRowTo(state, *request.to) : state.RecordCount;
   options.firstRow = ToWhole(first);
   options.lastRow = ToWhole(last);
   if (options.lastRow < options.firstRow) {

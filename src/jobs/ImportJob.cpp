@@ -1,85 +1,37 @@
 #include "jobs/ImportJob.h"
 
+#include <array>
+#include <filesystem>
 #include <optional>
 
 #include "base/Ascii.h"
+#include "base/EscapedText.h"
 #include "base/Failure.h"
-#include "exports/SpreadsheetColumns.h"
-#include "exports/SpreadsheetText.h"
-#include "exports/SpreadsheetValues.h"
 #include "files/Backups.h"
-#include "files/HostFiles.h"
+#include "files/FileReader.h"
+#include "files/HostPath.h"
 #include "files/ShortFileName.h"
-#include "model/WellFile.h"
+#include "jobs/OptionValues.h"
+#include "jobs/ParallelTasks.h"
+#include "jobs/SheetImport.h"
+#include "jobs/WellFileNames.h"
 
 namespace wellrun {
 
 namespace {
 
-// One row taken: its date (turned into text once the form is known) and
-// readings.
-struct TakenRow {
-  SheetDate date;
-  WellRecord record;
-};
-
-std::string Quoted(std::string_view field) { return "\"" + std::string(field) + "\""; }
-
-// The row's items in the map's columns, or why it cannot be taken.
-std::optional<TakenRow> TakeRow(const SheetLine& line, const ColumnMap& map, char delimiter,
-                                std::string& problem) {
-  if (!line.problem.empty()) {
-    problem = line.problem;
-    return std::nullopt;
-  }
-  const std::size_t count = line.fields.size();
-  std::size_t needed = 0;
-  for (const std::size_t column : map.column) needed = std::max(needed, column + 1);
-  if (map.exactWidth ? count != map.width : count < needed) {
-    problem = std::to_string(count) + (count == 1 ? " item" : " items") + "; expected " +
-              (map.exactWidth ? "" : "at least ") +
-              std::to_string(map.exactWidth ? map.width : needed) +
-              (map.exactWidth ? " (date, pressure, gas, oil, water; a header row or --columns "
-                                "names other columns)"
-                              : "");
-    return std::nullopt;
-  }
-  TakenRow row;
-  const std::string& dateField = line.fields[map.Of(WellItem::Date)];
-  const std::optional<SheetDate> date = ReadSheetDate(dateField);
-  if (!date) {
-    problem = "date " + Quoted(dateField) +
-              " is no date of the forms M/D/YYYY, YYYY-MM-DD, YYYY-MM or M/YYYY";
-    return std::nullopt;
-  }
-  row.date = *date;
-  float* readings[] = {&row.record.pressure, &row.record.gas, &row.record.oil, &row.record.water};
-  for (std::size_t i = 0; i < 4; ++i) {
-    const auto item = static_cast<WellItem>(i + 1);
-    const std::string& field = line.fields[map.Of(item)];
-    const std::string name(WellItemNames[i + 1]);
-    if (field.empty()) {
-      problem = name + " is empty";
-      return std::nullopt;
-    }
-    std::string why;
-    const std::optional<float> value = ReadSheetNumber(field, delimiter, why);
-    if (!value) {
-      problem = name + " " + Quoted(field) + " " + why;
-      return std::nullopt;
-    }
-    *readings[i] = *value;
-  }
-  return row;
-}
+constexpr std::array<std::string_view, 2> OrderWords = {"dmy", "mdy"};
+constexpr std::array<std::string_view, 2> MarkWords = {"point", "comma"};
+constexpr std::array<std::string_view, 2> UnitWords = {"field", "metric"};
+constexpr std::string_view ManifestName = "MANIFEST.CSV";
 
 // The output path split into its directory (as the file layer takes it) and
 // its file name, which must be an 8.3 name ending in .TXT so that the well
 // picker lists it. Returns what is wrong, empty when it is good.
 std::string SplitOutput(const std::string& output, std::string& directory, std::string& name) {
-  const std::size_t slash = output.rfind('/');
-  directory = slash == std::string::npos ? std::string() : output.substr(0, slash + 1);
-  name = slash == std::string::npos ? output : output.substr(slash + 1);
+  const HostPathParts parts = SplitHostPath(output);
+  directory = parts.directory;
+  name = parts.name;
   const std::optional<ShortName> shortName = SplitShortName(name);
   if (!shortName || UpperCase(shortName->extension) != "TXT") {
     return "the well file must have an 8.3 name ending in .TXT (such as WELL7.TXT), so that the "
@@ -89,82 +41,195 @@ std::string SplitOutput(const std::string& output, std::string& directory, std::
   return {};
 }
 
-}  // namespace
-
-ImportedWell ImportSpreadsheet(std::string_view bytes, const ImportJobRequest& request) {
-  ImportedWell well;
-  const Sheet sheet = ReadSheet(bytes);
-  ColumnMap map;
-  std::size_t first = 0;
-  if (!request.columns.empty()) {
-    well.problem = MapByList(request.columns, map);
-    if (!well.problem.empty()) {
-      well.problem = "--columns: " + well.problem;
-      return well;
-    }
-  }
-  if (!sheet.lines.empty() && sheet.lines.front().problem.empty() &&
-      IsHeaderRow(sheet.lines.front().fields, sheet.delimiter)) {
-    first = 1;
-    if (request.columns.empty()) {
-      const std::string problem = MapByHeader(sheet.lines.front().fields, map);
-      if (!problem.empty()) {
-        well.problem = "line " + std::to_string(sheet.lines.front().number) + ": " + problem;
-        return well;
-      }
-    }
-  }
-
-  std::vector<TakenRow> rows;
-  rows.reserve(sheet.lines.size());
-  for (std::size_t i = first; i < sheet.lines.size(); ++i) {
-    std::string problem;
-    if (std::optional<TakenRow> row = TakeRow(sheet.lines[i], map, sheet.delimiter, problem)) {
-      rows.push_back(std::move(*row));
-    } else {
-      well.badRows.push_back("line " + std::to_string(sheet.lines[i].number) + ": " + problem);
-    }
-  }
-  if (rows.empty() && well.badRows.empty()) {
-    well.problem = "no readings in the file";
-    return well;
-  }
-  if (rows.size() > static_cast<std::size_t>(MaxRows)) {
-    well.problem =
-        std::to_string(rows.size()) + " readings; a well holds at most " + std::to_string(MaxRows);
-    return well;
-  }
-
-  // The monthly form when no date needs a day other than the first.
-  well.monthly = std::all_of(rows.begin(), rows.end(),
-                             [](const TakenRow& row) { return IsMonthlyDate(row.date); });
-  for (TakenRow& row : rows) {
-    row.record.date = ProgramDateText(row.date, well.monthly);
-    well.content += WellRecordLine(row.record);
-  }
-  well.readings = rows.size();
-  return well;
+JobOption TextOption(std::string name, std::string shortName, std::string value, std::string help,
+                     std::string byDefault, std::string& text) {
+  return {std::move(name),
+          std::move(shortName),
+          std::move(value),
+          std::move(help),
+          std::move(byDefault),
+          [&text](std::string_view given) {
+            text = std::string(given);
+            return std::string();
+          }};
 }
+
+JobOption FlagOption(std::string name, std::string help, bool& flag) {
+  return {std::move(name), "", "", std::move(help), "", [&flag](std::string_view) {
+            flag = true;
+            return std::string();
+          }};
+}
+
+template <typename Choice>
+JobOption ChoiceOption(std::string name, std::string help, std::string byDefault,
+                       std::span<const std::string_view> words, std::array<Choice, 2> choices,
+                       Choice& choice) {
+  return {std::move(name),
+          "",
+          Choices(words),
+          std::move(help),
+          std::move(byDefault),
+          [words, choices, &choice](std::string_view value) -> std::string {
+            const std::optional<std::size_t> word = OneOf(value, words);
+            if (!word) return "expected one of " + Choices(words);
+            choice = choices[*word];
+            return {};
+          }};
+}
+
+// A text cell of the manifest: quoted, and a text a spreadsheet would run
+// as a formula (=, +, -, @ first) kept as text by an apostrophe.
+std::string CsvText(std::string_view text) {
+  std::string cell = "\"";
+  if (!text.empty() &&
+      (text.front() == '=' || text.front() == '+' || text.front() == '-' || text.front() == '@')) {
+    cell += '\'';
+  }
+  for (const char c : text) {
+    if (c == '"') cell += '"';
+    cell += c;
+  }
+  return cell + "\"";
+}
+
+std::string Plural(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// Opens the export for each pass and remembers which file each pass read.
+struct ExportFile {
+  std::string path;
+  std::vector<FileIdentity> identities;
+
+  std::unique_ptr<ByteSource> Open() {
+    auto reader = std::make_unique<FileReader>(HostFileAt(path));
+    identities.push_back(reader->Identity());
+    return reader;
+  }
+};
+
+std::string WellsSaid(const std::vector<const ImportedWell*>& wells) {
+  bool monthly = true;
+  for (const ImportedWell* well : wells) monthly = monthly && well->bytes.monthly;
+  return Plural(wells.size(), "well", "wells") + (monthly ? " (monthly dates)" : "");
+}
+
+// The well files of many wells written into a directory (made when
+// missing): all at the same time, so that their flushes to the disk overlap;
+// then, when every one was written, the list of them.
+struct WrittenWells {
+  std::size_t count = 0;
+  std::size_t backups = 0;
+  std::string someBackup;             // one of the backups kept, by its path
+  std::vector<std::string> failures;  // the failures of the wells not written
+  std::vector<std::string> notices;   // what became of journals found beside them
+  std::string manifest;               // the list's path
+};
+
+WrittenWells WriteWells(const std::string& outDir, const std::vector<const ImportedWell*>& wells) {
+  std::error_code ignored;  // a directory that cannot be made fails each file with its reason
+  std::filesystem::create_directories(outDir, ignored);
+  std::string directory = outDir;
+  if (!directory.ends_with('/')) directory += '/';
+  std::vector<std::string> names;
+  for (const ImportedWell* well : wells) names.push_back(well->name);
+  const std::vector<std::string> files = WellFileNames(names);
+  std::vector<std::string> backups(wells.size());
+  std::vector<std::string> failures(wells.size());
+  std::vector<std::string> notices(wells.size());  // what became of a journal found beside one
+  RunInParallel(wells.size(), DefaultThreadCount(), [&](std::size_t i) {
+    try {
+      const Replacement replaced =
+          ReplaceKeepingBackup({.directory = directory, .name = files[i], .hostDirectory = true},
+                               wells[i]->bytes.content);
+      backups[i] = replaced.backupName;
+      notices[i] = replaced.notice;
+    } catch (const Failure& failure) {
+      failures[i] = FailureText(failure);
+    } catch (const std::bad_alloc&) {
+      failures[i] = files[i] + ": " + FailureText(Failure{FailureCode::OutOfMemory});
+    }
+  });
+  WrittenWells written;
+  std::string manifest = "well,file,rows,first,last\r\n";
+  for (std::size_t i = 0; i < wells.size(); ++i) {
+    if (!notices[i].empty()) written.notices.push_back(std::move(notices[i]));
+    if (!failures[i].empty()) {
+      written.failures.push_back(std::move(failures[i]));
+      continue;
+    }
+    ++written.count;
+    if (!backups[i].empty()) {
+      if (written.backups++ == 0) written.someBackup = directory + backups[i];
+    }
+    const WellFileBytes& bytes = wells[i]->bytes;
+    manifest += CsvText(names[i]) + "," + CsvText(files[i]) + "," + std::to_string(bytes.readings) +
+                "," + CsvText(bytes.first) + "," + CsvText(bytes.last) + "\r\n";
+  }
+  if (written.failures.empty()) {
+    const Replacement replaced = ReplaceKeepingBackup(
+        {.directory = directory, .name = ManifestName, .hostDirectory = true}, manifest);
+    if (!replaced.notice.empty()) written.notices.push_back(replaced.notice);
+    written.manifest = directory + std::string(ManifestName);
+  }
+  return written;
+}
+
+}  // namespace
 
 std::vector<JobOption> ImportJobOptions(ImportJobRequest& request) {
   return {
-      {"--output", "-o", "FILE", "the well file to write: an 8.3 name ending in .TXT", "",
-       [&request](std::string_view value) {
-         request.output = std::string(value);
-         return std::string();
+      TextOption("--output", "-o", "FILE", "the well file to write: an 8.3 name ending in .TXT", "",
+                 request.output),
+      TextOption("--well-column", "", "COLUMN",
+                 "the column that names the wells (a header's name or a position from 1): one "
+                 "well file each, in --out-dir",
+                 "", request.columns.wellColumn),
+      TextOption("--out-dir", "", "DIR",
+                 "where the well files of --well-column go (made when missing), with " +
+                     std::string(ManifestName) + " listing them",
+                 "", request.outDir),
+      TextOption("--columns", "", "LIST",
+                 "the columns by hand: oil=NAME,gas=3,pressure=- (a name, a position from 1, or - "
+                 "for none), or every column in order: date,-,pressure,gas,oil,water",
+                 "by the header's words, else date,pressure,gas,oil,water",
+                 request.columns.columns),
+      FlagOption("--monthly", "one row per calendar month: volumes summed, pressure averaged",
+                 request.monthly),
+      FlagOption("--per-day", "volumes divided by their days: the wells hold daily rates",
+                 request.perDay),
+      {"--uptime", "", "COLUMN[:hours|:days]",
+       "with --per-day, divide by the days on production this column holds", "calendar days",
+       [&request](std::string_view value) -> std::string {
+         std::string column(value);
+         for (const auto& [suffix, hours] :
+              {std::pair{":hours", true}, std::pair{":days", false}}) {
+           if (column.ends_with(suffix)) {
+             column.resize(column.size() - std::string_view(suffix).size());
+             request.uptimeHours = hours;
+           }
+         }
+         if (column.empty()) return "expected a column";
+         request.columns.uptime = column;
+         return {};
        }},
-      {"--columns", "", "LIST",
-       "what each column holds, in order: date, pressure, gas, oil, water, or - to leave one out",
-       "by the header row's names, else date,pressure,gas,oil,water",
-       [&request](std::string_view value) {
-         request.columns = std::string(value);
-         return std::string();
-       }},
-      {"--skip-bad", "", "", "leave out the rows that cannot be taken and write the others", "",
-       [&request](std::string_view) {
-         request.skipBad = true;
-         return std::string();
-       }},
+      ChoiceOption("--date-order",
+                   "day or month first in dates such as 4/7/14, when no day "
+                   "above 12 shows it",
+                   "month first, day first between dots", OrderWords,
+                   std::array{DateOrder::DayFirst, DateOrder::MonthFirst}, request.dateOrder),
+      ChoiceOption("--decimal",
+                   "the decimal mark of numbers such as 1.234, when no number shows it",
+                   "a point in files delimited by commas", MarkWords,
+                   std::array{DecimalMark::Point, DecimalMark::Comma}, request.decimal),
+      ChoiceOption("--units", "write field units (bbl, Mcf, psi) or metric ones (Sm3, bar)",
+                   "the export's own", UnitWords, std::array{UnitSystem::Field, UnitSystem::Metric},
+                   request.units),
+      FlagOption("--skip-bad",
+                 "leave out the rows that cannot be taken and write the others (status 1 when "
+                 "more than 1 % of a stream's volume is left out)",
+                 request.skipBad),
   };
 }
 
@@ -173,49 +238,112 @@ int RunImportJob(const std::vector<std::string>& arguments, const JobStreams& st
   const std::vector<JobOption> options = ImportJobOptions(request);
   const ParsedArguments parsed = ParseJobArguments(options, arguments);
   std::string problem = parsed.error;
+  const bool many = !request.outDir.empty() || !request.columns.wellColumn.empty();
   if (problem.empty() && parsed.operands.size() != 1) problem = "give one spreadsheet file";
-  if (problem.empty() && request.output.empty()) problem = "give the well file to write with -o";
+  if (problem.empty() && !request.output.empty() && many) {
+    problem = "-o names the one well file; --well-column and --out-dir write one per well";
+  }
+  if (problem.empty() && many && request.outDir.empty()) {
+    problem = "--well-column writes one well file per well: give the directory with --out-dir";
+  }
+  if (problem.empty() && many && request.columns.wellColumn.empty()) {
+    problem =
+        "--out-dir takes one well file per well: give the column of the wells with "
+        "--well-column";
+  }
+  if (problem.empty() && !many && request.output.empty()) {
+    problem = "give the well file to write with -o (or --well-column and --out-dir for many wells)";
+  }
+  if (problem.empty() && !request.columns.uptime.empty() && !request.perDay) {
+    problem = "--uptime divides by the days on production: give --per-day with it";
+  }
   std::string directory;
   std::string name;
-  if (problem.empty()) problem = SplitOutput(request.output, directory, name);
+  if (problem.empty() && !many) problem = SplitOutput(request.output, directory, name);
   if (!problem.empty()) {
     SayMessage(streams, problem + " (see: wellrun help import)");
     return JobStatus::Usage;
   }
   const std::string& input = parsed.operands.front();
 
+  ExportFile file{input, {}};
   try {
-    const ImportedWell well = ImportSpreadsheet(ReadHostFile(input), request);
-    for (const std::string& bad : well.badRows) SayMessage(streams, input + ": " + bad);
-    if (!well.problem.empty()) {
-      SayMessage(streams, input + ": " + well.problem + "; nothing written");
+    const ImportOutcome outcome = ImportSheet([&file] { return file.Open(); }, request);
+    for (const std::string& note : outcome.notes) SayMessage(streams, note);
+    for (const std::string& line : outcome.bad.Lines()) SayMessage(streams, input + ": " + line);
+    std::string stop = outcome.problem;
+    if (stop.empty() && file.identities.size() == 2 && file.identities[0] != file.identities[1]) {
+      stop = "the file was replaced while it was read";
+    }
+    if (stop.empty() && outcome.bad.Rows() > 0 && !request.skipBad) {
+      stop = Plural(outcome.bad.Rows(), "row", "rows") +
+             " cannot be taken (--skip-bad writes the others)";
+    }
+    std::vector<const ImportedWell*> wells;
+    std::vector<std::string> idle;
+    for (const ImportedWell& well : outcome.wells) {
+      if (well.bytes.readings == 0) continue;
+      if (many && !well.produced) {
+        idle.push_back(well.name);
+      } else {
+        wells.push_back(&well);
+      }
+    }
+    if (!idle.empty()) {
+      std::string list;
+      for (std::size_t i = 0; i < idle.size() && i < 10; ++i)
+        list += (i ? ", " : "") + EscapedExcerpt(idle[i]);
+      if (idle.size() > 10) list += " and " + std::to_string(idle.size() - 10) + " more";
+      SayMessage(streams,
+                 Plural(idle.size(), "well", "wells") + " without production not written: " + list);
+    }
+    if (stop.empty() && wells.empty()) stop = "no row can be taken";
+    if (!stop.empty()) {
+      SayMessage(streams, input + ": " + stop + "; nothing written");
       return JobStatus::Failed;
     }
-    if (!well.badRows.empty() && !request.skipBad) {
-      SayMessage(streams, input + ": " + std::to_string(well.badRows.size()) +
-                              (well.badRows.size() == 1 ? " row" : " rows") +
-                              " cannot be taken; nothing written (--skip-bad writes the others)");
-      return JobStatus::Failed;
+
+    std::string done;
+    if (!many) {
+      const ImportedWell& well = *wells.front();
+      const Replacement replaced = ReplaceKeepingBackup(
+          {.directory = directory, .name = name, .hostDirectory = true}, well.bytes.content);
+      if (!replaced.notice.empty()) SayMessage(streams, replaced.notice);
+      if (!replaced.backupName.empty()) {
+        SayMessage(streams, request.output + " existed; its history is kept as " + directory +
+                                replaced.backupName);
+      }
+      done = "imported " + Plural(well.bytes.readings, "reading", "readings") + " (" +
+             (well.bytes.monthly ? "monthly" : "daily") + " dates) into " + request.output;
+    } else {
+      const WrittenWells written = WriteWells(request.outDir, wells);
+      for (const std::string& notice : written.notices) SayMessage(streams, notice);
+      for (const std::string& failure : written.failures) SayMessage(streams, failure);
+      if (written.backups > 0) {
+        SayMessage(streams, Plural(written.backups, "well file", "well files") +
+                                " existed; their histories are kept as backups (such as " +
+                                written.someBackup + ")");
+      }
+      if (!written.failures.empty()) {
+        SayMessage(streams, std::to_string(written.count) + " of " +
+                                Plural(wells.size(), "well file", "well files") +
+                                " written, and no " + std::string(ManifestName));
+        return JobStatus::Failed;
+      }
+      done = "imported " + WellsSaid(wells) + " into " + request.outDir + ", listed in " +
+             written.manifest;
     }
-    if (well.readings == 0) {
-      SayMessage(streams, input + ": no row can be taken; nothing written");
-      return JobStatus::Failed;
-    }
-    const Replacement replaced =
-        ReplaceKeepingBackup({.directory = directory, .name = name}, well.content);
-    if (!replaced.notice.empty()) SayMessage(streams, replaced.notice);
-    if (!replaced.backupName.empty()) {
-      SayMessage(streams, request.output + " existed; its history is kept as " + directory +
-                              replaced.backupName);
-    }
-    std::string done = "imported " + std::to_string(well.readings) +
-                       (well.readings == 1 ? " reading" : " readings") + " (" +
-                       (well.monthly ? "monthly" : "daily") + " dates) into " + request.output;
-    if (!well.badRows.empty()) {
-      done += "; left out " + std::to_string(well.badRows.size()) +
-              (well.badRows.size() == 1 ? " row" : " rows");
+    if (outcome.bad.Rows() > 0) {
+      done += ", leaving out " + Plural(outcome.bad.Rows(), "row", "rows") + ": " +
+              outcome.bad.SharesLeftOut(outcome.streams);
     }
     SayMessage(streams, done);
+    const std::string tooMuch = outcome.bad.LeftOutTooMuch(outcome.streams);
+    if (!tooMuch.empty()) {
+      SayMessage(streams,
+                 input + ": more than 1 % of " + tooMuch + " is left out (or could not be read)");
+      return JobStatus::Failed;
+    }
   } catch (const Failure& failure) {
     SayMessage(streams, FailureText(failure));
     return JobStatus::Failed;

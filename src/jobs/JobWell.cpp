@@ -4,10 +4,13 @@
 #include <optional>
 
 #include "base/Ascii.h"
+#include "base/EscapedText.h"
 #include "base/Failure.h"
-#include "charts/TimeWindow.h"
+#include "base/Rounding.h"
+#include "exports/SpreadsheetDates.h"
 #include "files/HostPath.h"
 #include "files/ShortFileName.h"
+#include "formats/WellDate.h"
 #include "model/WellFile.h"
 
 namespace wellrun {
@@ -44,13 +47,49 @@ void LoadWellAt(ProgramState& state, const std::string& path) {
   ShowWholeWell(state);
 }
 
-float RowOfDate(const ProgramState& state, const std::string& date, const char* option) {
-  const std::optional<int> row = LastRowDated(state.WellTable, state.RecordCount, date);
-  if (!row) {
-    throw Failure{FailureCode::IllegalFunctionCall,
-                  std::string(option) + " " + date + ": no reading has this date"};
+namespace {
+
+// The well's first and last date, as it holds them.
+std::string WellSpan(const ProgramState& state) {
+  const int count = ToWhole(state.RecordCount);
+  if (count < 1) return "the well holds no reading";
+  return "the well runs from " + EscapedExcerpt(state.WellTable[1].date) + " to " +
+         EscapedExcerpt(state.WellTable[count].date);
+}
+
+WellDate OptionDate(const std::string& date) {
+  // The options were checked when they were read.
+  return ReadSheetDate(date, DateOrder::Unknown).value_or(WellDate{});
+}
+
+}  // namespace
+
+float FirstRowFrom(const ProgramState& state, const std::string& date) {
+  const long from = OptionDate(date).FirstDay();
+  const int count = ToWhole(state.RecordCount);
+  for (int row = 1; row <= count; ++row) {
+    const std::optional<WellDate> period = ReadWellDate(state.WellTable[row].date);
+    if (period && period->LastDay() >= from) return static_cast<float>(row);
   }
-  return static_cast<float>(*row);
+  throw Failure{
+      FailureCode::IllegalFunctionCall,
+      "--from " + EscapedExcerpt(date) + " is after the well's last reading; " + WellSpan(state)};
+}
+
+float LastRowTo(const ProgramState& state, const std::string& date) {
+  const long to = OptionDate(date).LastDay();
+  for (int row = ToWhole(state.RecordCount); row >= 1; --row) {
+    const std::optional<WellDate> period = ReadWellDate(state.WellTable[row].date);
+    if (period && period->FirstDay() <= to) return static_cast<float>(row);
+  }
+  throw Failure{
+      FailureCode::IllegalFunctionCall,
+      "--to " + EscapedExcerpt(date) + " is before the well's first reading; " + WellSpan(state)};
+}
+
+std::string OptionDateProblem(std::string_view value) {
+  if (ReadSheetDate(value, DateOrder::Unknown)) return {};
+  return "expected a date such as 2014-04-07, 4/7/2014, 07-Apr-14, 2014-04 or Apr-14";
 }
 
 }  // namespace wellrun

@@ -27,10 +27,17 @@ std::string WellBaseName(std::string_view path);
 // detail; the state is changed only by a file read whole.
 void LoadWellAt(ProgramState& state, const std::string& path);
 
-// The row a date given with an option (--from, --to) picks, as the chart
-// dialogue picks a typed date: the last row dated so. A date in no row leaves
-// the dialogue's window as it was; a job fails instead (Failure{5}), since
-// nobody would see the whole well come out in its place.
-float RowOfDate(const ProgramState& state, const std::string& date, const char* option);
+// The rows the dates of --from and --to choose (given in any form an export
+// writes, see exports/SpreadsheetDates): the first reading whose period ends
+// on or after the day --from names (or the first day of the month it names),
+// and the last whose period begins on or before the day --to names (or the
+// last day of its month). Rows whose dates are none of a well file's forms
+// are passed over. A date beyond the well's readings fails the well
+// (Failure{5}) with the well's first and last date.
+float FirstRowFrom(const ProgramState& state, const std::string& date);
+float LastRowTo(const ProgramState& state, const std::string& date);
+
+// What is wrong with the value of --from or --to, empty when it is a date.
+std::string OptionDateProblem(std::string_view value);
 
 }  // namespace wellrun

@@ -34,12 +34,18 @@ constexpr Job Jobs[] = {
      "Writes the listing of the well as the printer receives it (the P key of the\n"
      "listing), or with --csv one row per reading for a spreadsheet.\n",
      &HelpOf<ListJobRequest, &ListJobOptions>, &RunListJob},
-    {"import", "[options] IN.csv -o WELLS/NAME.TXT", "turn a spreadsheet export into a well file",
+    {"import", "[options] IN.csv -o WELLS/NAME.TXT | --well-column COLUMN --out-dir DIR",
+     "turn a spreadsheet export into well files",
      "Reads a spreadsheet export (delimited by commas, semicolons or tabs, with or\n"
-     "without a header row naming the columns; dates M/D/YYYY, YYYY-MM-DD, YYYY-MM or\n"
-     "M/YYYY) and writes the well file in the program's own format. Every row that\n"
-     "cannot be taken is reported with its line; nothing is written unless all rows\n"
-     "are good or --skip-bad is given. An existing well file is kept as a backup\n"
+     "without a header row) and writes well files in the program's own format: one\n"
+     "well with -o, or one file per well of --well-column into --out-dir, listed in\n"
+     "MANIFEST.CSV. Columns are found by the words of the header (oil, gas, water,\n"
+     "pressure, a date, with their units; injection never counts as production), dates\n"
+     "in the forms exports write (07-Apr-14, Apr-14, 2014-04-07, 4/7/14, 7.4.2014,\n"
+     "20140407, 2014-04, 4/2014, ...) and numbers with thousands separators and either\n"
+     "decimal mark. The columns taken and how dates and numbers were read are said.\n"
+     "Rows that cannot be taken are reported by reason; nothing is written unless all\n"
+     "rows are good or --skip-bad is given. An existing well file is kept as a backup\n"
      "(NAME.BAK) first.\n",
      &HelpOf<ImportJobRequest, &ImportJobOptions>, &RunImportJob},
     {"fit", "[options] WELL.TXT...", "fit a decline curve to a well and forecast it",

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/Ascii.h"
+#include "formats/RealCalendar.h"
 
 namespace wellrun {
 
@@ -58,9 +59,7 @@ bool IsDateText(std::string_view value) {
   const std::string_view day = value.substr(3, 2);
   const std::string_view year = value.substr(6, 4);
   if (!AllDigits(month) || !AllDigits(day) || !AllDigits(year)) return false;
-  const int m = DigitsValue(month);
-  const int d = DigitsValue(day);
-  return m >= 1 && m <= 12 && d >= 1 && d <= 31;
+  return IsRealDate(DigitsValue(year), DigitsValue(month), DigitsValue(day));
 }
 
 std::string Choices(std::span<const std::string_view> words) {

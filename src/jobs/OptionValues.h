@@ -19,8 +19,8 @@ std::optional<double> DecimalIn(std::string_view value, double min, double max);
 // case; nothing when it is none of them.
 std::optional<std::size_t> OneOf(std::string_view value, std::span<const std::string_view> words);
 
-// A date as the console's system date shows it, MM-DD-YYYY, with a month
-// from 1 to 12 and a day from 1 to 31.
+// A date as the console's system date shows it, MM-DD-YYYY, that is a real
+// day of the calendar (02-30-2020 is not).
 bool IsDateText(std::string_view value);
 
 // The words joined with "|", as the help shows a choice.

@@ -34,8 +34,8 @@ std::vector<std::string> ApplyChartRequest(ProgramState& state, const ChartReque
   state.Configuration.GraphicsCard = static_cast<float>(r.adapter);
 
   // Both dates are looked up before either end moves, as the dialogue does.
-  const float start = r.from ? RowOfDate(state, *r.from, "--from") : graph.PeriodStart;
-  const float end = r.to ? RowOfDate(state, *r.to, "--to") : graph.PeriodEnd;
+  const float start = r.from ? FirstRowFrom(state, *r.from) : graph.PeriodStart;
+  const float end = r.to ? LastRowTo(state, *r.to) : graph.PeriodEnd;
   graph.PeriodStart = start;
   graph.PeriodEnd = end;
 

@@ -108,8 +108,9 @@ expect_status 1 "list of a missing well"
 printf '\xef\xbb\xbfDate;Pressure (psi);Gas (mcf);Oil (bbl);Water (bbl)\r\n2024-01;1200;9000;150,5;12\r\n2024-02;1180;8800;148;13\r\n' >export.csv
 run import export.csv -o WELLS/WELL9.TXT
 expect_status 0 import
-[[ $(cat err) == "wellrun: imported 2 readings (monthly dates) into WELLS/WELL9.TXT" ]] ||
+[[ $(tail -n 1 err) == "wellrun: imported 2 readings (monthly dates) into WELLS/WELL9.TXT" ]] ||
   fail "import said: $(cat err)"
+grep -q '^wellrun: gas       Gas (mcf) (column 3), Mcf$' err || fail "import's mapping: $(cat err)"
 printf '"1/2024",1200,9000,150.5,12\r\n"2/2024",1180,8800,148,13\r\n' >expected
 expect_file WELLS/WELL9.TXT expected
 run list --csv WELLS/WELL9.TXT

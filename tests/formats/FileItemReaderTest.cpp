@@ -9,6 +9,7 @@
 #include "formats/FileItemReader.h"
 #include "formats/TypedAnswer.h"
 #include "support/FailureCodeOf.h"
+#include "support/TrickleSource.h"
 
 namespace wellrun {
 namespace {
@@ -31,22 +32,7 @@ struct ReadCase {
   bool atEnd = true;  // AtEnd after the items (when no failure is expected)
 };
 
-// A source that hands out its bytes a few at a time, so that items and line
-// ends fall across the pieces a file is read in.
-class Trickle : public ByteSource {
- public:
-  Trickle(std::string_view bytes, std::size_t piece) : rest_(bytes), piece_(piece) {}
-  std::size_t Read(char* into, std::size_t size) override {
-    const std::size_t count = std::min({size, piece_, rest_.size()});
-    std::copy_n(rest_.data(), count, into);
-    rest_.remove_prefix(count);
-    return count;
-  }
-
- private:
-  std::string_view rest_;
-  std::size_t piece_;
-};
+using Trickle = testing::TrickleSource;
 
 TEST(FileItemReader, Table) {
   const ReadCase cases[] = {

@@ -52,7 +52,9 @@ TEST(ChartJobMends, OneRowWellAndForecastPastTheTableAsTheDialogueDrawsThem) {
   }
 }
 
-TEST(ChartJobMends, ADateNoReadingHasIsTheWellsFailure) {
+// A window's dates in any form: the nearest readings inside it; a date
+// beyond the well fails that well, with the well's first and last date.
+TEST(ChartJobMends, WindowDatesInAnyFormAndBeyondTheWell) {
   TempDir dir;
   WriteFileBytes("WELL1.TXT", GeneratedWell(24));
   WriteFileBytes("WELL2.TXT", GeneratedWell(12));
@@ -60,9 +62,32 @@ TEST(ChartJobMends, ADateNoReadingHasIsTheWellsFailure) {
       RunJobHere({"chart", "--from", "6/1991", "--out-dir", "charts", "WELL1.TXT", "WELL2.TXT"});
   EXPECT_EQ(job.status, 1);
   EXPECT_EQ(job.err,
-            "wellrun: WELL2.TXT: --from 6/1991: no reading has this date (failure 5)\n"
+            "wellrun: WELL2.TXT: --from 6/1991 is after the well's last reading; the "
+            "well runs from 1/1990 to 12/1990 (failure 5)\n"
             "wellrun: 1 chart written, 1 well failed\n");
   EXPECT_FALSE(ReadFileBytes("charts/WELL1.png").empty());
+
+  const JobRun exact = RunJobHere({"chart", "--date", "01-02-2003", "--from", "6/1990", "--to",
+                                   "3/1991", "-o", "EXACT.png", "WELL1.TXT"});
+  ASSERT_EQ(exact.status, 0) << exact.err;
+  for (const auto& [from, to] :
+       {std::pair{"1990-06", "Mar-91"}, std::pair{"06-15-1990", "1991-03-31"},
+        std::pair{"15.6.1990", "20 March 1991"}}) {
+    const JobRun forms = RunJobHere({"chart", "--date", "01-02-2003", "--from", from, "--to", to,
+                                     "-o", "FORMS.png", "WELL1.TXT"});
+    EXPECT_EQ(forms.status, 0) << forms.err;
+    EXPECT_EQ(ReadFileBytes("FORMS.png"), ReadFileBytes("EXACT.png")) << from << " " << to;
+  }
+  JobRun job2 = RunJobHere({"chart", "--to", "1989-12-31", "WELL1.TXT"});
+  EXPECT_EQ(job2.status, 1);
+  EXPECT_EQ(job2.err,
+            "wellrun: WELL1.TXT: --to 1989-12-31 is before the well's first reading; "
+            "the well runs from 1/1990 to 12/1991 (failure 5)\n");
+  job2 = RunJobHere({"chart", "--from", "6/31/1990", "WELL1.TXT"});
+  EXPECT_EQ(job2.status, 2);
+  EXPECT_EQ(job2.err,
+            "wellrun: --from: expected a date such as 2014-04-07, 4/7/2014, 07-Apr-14, 2014-04 or "
+            "Apr-14 (see: wellrun help chart)\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "support/HalvingWell.h"
@@ -71,10 +72,16 @@ TEST(FitJob, RefusesWellsItCannotFit) {
        1,
        "wellrun: HALVING.TXT: 0 good rows of oil; a decline fit needs at least 3\n"},
       {"missing file", {"fit", "NONE.TXT"}, 1, ""},
-      {"date in no row",
-       {"fit", "--from", "7/2031", "HALVING.TXT"},
+      {"date after the well",
+       {"fit", "--from", "2031-07", "HALVING.TXT"},
        1,
-       "wellrun: HALVING.TXT: --from 7/2031: no reading has this date (failure 5)\n"},
+       "wellrun: HALVING.TXT: --from 2031-07 is after the well's last reading; the "
+       "well runs from 1/2020 to 12/2021 (failure 5)\n"},
+      {"no date",
+       {"fit", "--to", "2/30/2021", "HALVING.TXT"},
+       2,
+       "wellrun: --to: expected a date such as 2014-04-07, 4/7/2014, 07-Apr-14, 2014-04 or "
+       "Apr-14 (see: wellrun help fit)\n"},
       {"window backwards",
        {"fit", "--from", "7/2021", "--to", "7/2020", "HALVING.TXT"},
        1,
@@ -105,6 +112,47 @@ TEST(FitJob, RefusesWellsItCannotFit) {
       EXPECT_NE(run.err.find("wellrun: NONE.TXT: no such file (failure 53)"), std::string::npos)
           << run.err;
     }
+  }
+}
+
+// Wells dated as other editors write them are fitted as the program's own
+// forms; the window's dates may be given in any form.
+TEST(FitJob, DatesInEveryFormOfAWellFile) {
+  TempDir dir;
+  std::string isoMonths;
+  for (const MonthOfGas& month : HalvingGas(24)) {
+    const std::size_t slash = month.date.find('/');
+    const int number = std::stoi(month.date.substr(0, slash));
+    isoMonths += "\"" + month.date.substr(slash + 1) + (number < 10 ? "-0" : "-") +
+                 std::to_string(number) + "\",0," + std::to_string(std::lround(month.volume)) +
+                 ",0,0\r\n";
+  }
+  dir.Write("HALVING.TXT", HalvingWell());
+  dir.Write("ISO.TXT", isoMonths);
+  const JobRun own = RunJobHere({"fit", "--csv", "HALVING.TXT"});
+  const JobRun iso = RunJobHere({"fit", "--csv", "ISO.TXT"});
+  EXPECT_EQ(iso.status, 0) << iso.err;
+  EXPECT_EQ(iso.out.substr(iso.out.find("ISO.TXT") + 8),
+            own.out.substr(own.out.find("HALVING.TXT") + 12));
+
+  for (const char* form : {"2020-%02d-01", "%02d-01-2020"}) {
+    std::string daily;
+    for (int month = 1; month <= 12; ++month) {
+      char date[16];
+      std::snprintf(date, sizeof date, form, month);
+      daily += "\"" + std::string(date) + "\",0," + std::to_string(1000 - month * 40) + ",0,0\r\n";
+    }
+    dir.Write("DAILY.TXT", daily);
+    const JobRun run = RunJobHere({"fit", "--model", "exponential", "DAILY.TXT"});
+    EXPECT_EQ(run.status, 0) << form << run.err;
+    EXPECT_NE(run.out.find("Rows          12 fitted"), std::string::npos) << form << run.out;
+  }
+
+  const JobRun window = RunJobHere({"fit", "--from", "1/2021", "--to", "12/2021", "HALVING.TXT"});
+  for (const auto& [from, to] :
+       {std::pair{"2021-01", "Dec-21"}, std::pair{"1/15/2021", "2021-12-01"}}) {
+    const JobRun run = RunJobHere({"fit", "--from", from, "--to", to, "HALVING.TXT"});
+    EXPECT_EQ(run.out, window.out) << from << " " << to;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "jobs/JobOptions.h"
+#include "jobs/OptionValues.h"
 
 namespace wellrun {
 namespace {
@@ -83,6 +84,17 @@ TEST(JobOptions, HelpTextComesFromTheTable) {
             "      --scale N      how large (default: 1)\n"
             "      --quiet        say less\n"
             "  -h, --help         show this help and exit\n");
+}
+
+// The legend date of chart and list: MM-DD-YYYY and a real day.
+TEST(OptionValues, LegendDateIsARealDay) {
+  for (const char* date : {"02-29-2020", "12-31-1999", "01-01-0001"}) {
+    EXPECT_TRUE(IsDateText(date)) << date;
+  }
+  for (const char* date : {"02-30-2020", "02-29-2021", "04-31-2020", "13-01-2020", "00-10-2020",
+                           "2-28-2020", "02/28/2020", "02-28-20"}) {
+    EXPECT_FALSE(IsDateText(date)) << date;
+  }
 }
 
 }  // namespace
