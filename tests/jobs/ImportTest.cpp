@@ -342,6 +342,19 @@ TEST(Import, TheJobWritesOnlyGoodWells) {
   EXPECT_EQ(content->rows[2].date, "2/05/1988");
   EXPECT_EQ(content->rows[2].oil, 290.5F);
 
+  // The output is a path as the shell gave it, as chart -o takes one: what
+  // looks like a drive or a backslash is part of a directory's name, and the
+  // file is written where the message says.
+  for (const char* directory : {"Q:x", "a\\b"}) {
+    SCOPED_TRACE(directory);
+    std::filesystem::create_directory(directory);
+    const std::string output = std::string(directory) + "/WELL3.TXT";
+    job = RunJobHere({"import", "good.csv", "-o", output});
+    EXPECT_EQ(job.status, 0) << job.err;
+    EXPECT_NE(job.err.find(" into " + output + "\n"), std::string::npos) << job.err;
+    EXPECT_FALSE(ReadFileBytes(output).empty());
+  }
+
   for (const char* name : {"WELLS/LONGNAME7.TXT", "WELLS/WELL7.CSV", "WELLS/WELL 7.TXT"}) {
     SCOPED_TRACE(name);
     job = RunJobHere({"import", "good.csv", "-o", name});
