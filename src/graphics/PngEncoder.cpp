@@ -155,8 +155,11 @@ struct Compressor {
 };
 
 // Compresses the filtered rows into a zlib stream appended to out: ISA-L's
-// fast deflate (level 1) on whole blocks of rows. False when it fails.
-bool CompressRows(ImageRows& image, int sourceRows, int scale, std::vector<std::uint8_t>& out) {
+// fast deflate (level 1) on whole blocks of rows. The image gives RowBytes()
+// and Write(y, out), which writes the `scale` filtered rows of source row y.
+// False when it fails.
+template <typename Rows>
+bool CompressRows(Rows& image, int sourceRows, int scale, std::vector<std::uint8_t>& out) {
   thread_local Compressor compressor;
   isal_zstream& stream = compressor.stream;
   isal_deflate_init(&stream);
@@ -230,19 +233,21 @@ struct ClearVectorStateAtEnd {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const Graphics& graphics, int scale) {
+namespace {
+
+constexpr std::uint8_t TruecolourType = 2;
+
+// A whole PNG file: the signature, the header of a picture of width x height
+// with the bit depth and colour type, the palette when there is one, the
+// image data the rows give (see CompressRows) and the end. Empty when it
+// fails.
+template <typename Rows>
+std::vector<std::uint8_t> EncodeRows(int width, int height, std::uint8_t depth,
+                                     std::uint8_t colourType, const std::vector<Rgb>* colours,
+                                     Rows& rows, int sourceRows, int scale) {
   std::vector<std::uint8_t> out;
-  if (!graphics.IsGraphics() || scale < 1) return out;
-  const auto pixels = static_cast<std::uint64_t>(graphics.Width()) *
-                      static_cast<std::uint64_t>(graphics.Height()) *
-                      static_cast<std::uint64_t>(scale) * static_cast<std::uint64_t>(scale);
-  if (pixels > MaxPixels) return out;
   const ClearVectorStateAtEnd clearVectorState;
   try {
-    const int width = graphics.Width() * scale;
-    const int height = graphics.Height() * scale;
-    const std::vector<Rgb>& colours = graphics.Palette();
-    const int depth = colours.size() <= 4 ? 2 : 4;
     out.reserve(48 * 1024);
     out.insert(out.end(), Signature.begin(), Signature.end());
 
@@ -250,23 +255,24 @@ std::vector<std::uint8_t> EncodePng(const Graphics& graphics, int scale) {
     PutBigEndian(out, static_cast<std::uint32_t>(width));
     PutBigEndian(out, static_cast<std::uint32_t>(height));
     // Bit depth, colour type, deflate compression, adaptive filtering, no interlace.
-    for (const std::uint8_t value : {static_cast<std::uint8_t>(depth), PaletteColourType,
-                                     std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}}) {
+    for (const std::uint8_t value :
+         {depth, colourType, std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}}) {
       out.push_back(value);
     }
     EndChunk(out, chunk);
 
-    chunk = BeginChunk(out, "PLTE");
-    for (const Rgb& colour : colours) {
-      out.push_back(colour.r);
-      out.push_back(colour.g);
-      out.push_back(colour.b);
+    if (colours != nullptr) {
+      chunk = BeginChunk(out, "PLTE");
+      for (const Rgb& colour : *colours) {
+        out.push_back(colour.r);
+        out.push_back(colour.g);
+        out.push_back(colour.b);
+      }
+      EndChunk(out, chunk);
     }
-    EndChunk(out, chunk);
 
     chunk = BeginChunk(out, "IDAT");
-    ImageRows image(graphics, scale, depth);
-    if (!CompressRows(image, graphics.Height(), scale, out)) return {};
+    if (!CompressRows(rows, sourceRows, scale, out)) return {};
     if (out.size() - chunk - 8 > std::numeric_limits<std::int32_t>::max()) return {};
     EndChunk(out, chunk);
 
@@ -275,6 +281,67 @@ std::vector<std::uint8_t> EncodePng(const Graphics& graphics, int scale) {
     out.clear();
   }
   return out;
+}
+
+// The rows of a picture of 32-bit pixels (blue, green, red and an unused
+// byte in memory order, as cairo keeps them) as 8-bit RGB rows filtered by
+// their left neighbour ("sub"), which turns the flat areas and gentle shades
+// of an anti-aliased drawing into runs of zeros.
+class TruecolourRows {
+ public:
+  TruecolourRows(const std::uint8_t* pixels, int width, std::size_t stride)
+      : pixels_(pixels), width_(width), stride_(stride) {}
+
+  std::size_t RowBytes() const { return 1 + static_cast<std::size_t>(width_) * 3; }
+
+  void Write(int y, std::uint8_t* out) const {
+    const std::uint8_t* source = pixels_ + static_cast<std::size_t>(y) * stride_;
+    out[0] = SubFilter;
+    std::uint8_t r = 0, g = 0, b = 0;
+    for (int x = 0; x < width_; ++x) {
+      const std::uint8_t* pixel = source + static_cast<std::size_t>(x) * 4;
+      std::uint8_t* rgb = out + 1 + static_cast<std::size_t>(x) * 3;
+      rgb[0] = static_cast<std::uint8_t>(pixel[2] - r);
+      rgb[1] = static_cast<std::uint8_t>(pixel[1] - g);
+      rgb[2] = static_cast<std::uint8_t>(pixel[0] - b);
+      r = pixel[2];
+      g = pixel[1];
+      b = pixel[0];
+    }
+  }
+
+ private:
+  static constexpr std::uint8_t SubFilter = 1;
+  const std::uint8_t* pixels_;
+  int width_;
+  std::size_t stride_;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(const Graphics& graphics, int scale) {
+  if (!graphics.IsGraphics() || scale < 1) return {};
+  const auto pixels = static_cast<std::uint64_t>(graphics.Width()) *
+                      static_cast<std::uint64_t>(graphics.Height()) *
+                      static_cast<std::uint64_t>(scale) * static_cast<std::uint64_t>(scale);
+  if (pixels > MaxPixels) return {};
+  const std::vector<Rgb>& colours = graphics.Palette();
+  const int depth = colours.size() <= 4 ? 2 : 4;
+  ImageRows image(graphics, scale, depth);
+  return EncodeRows(graphics.Width() * scale, graphics.Height() * scale,
+                    static_cast<std::uint8_t>(depth), PaletteColourType, &colours, image,
+                    graphics.Height(), scale);
+}
+
+std::vector<std::uint8_t> EncodeTruecolourPng(const std::uint8_t* pixels, int width, int height,
+                                              std::size_t stride) {
+  if (width < 1 || height < 1 ||
+      static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > MaxPixels ||
+      stride < static_cast<std::size_t>(width) * 4) {
+    return {};
+  }
+  TruecolourRows rows(pixels, width, stride);
+  return EncodeRows(width, height, 8, TruecolourType, nullptr, rows, height, 1);
 }
 
 const std::vector<std::uint8_t>& PngOf(const Graphics& graphics) {
