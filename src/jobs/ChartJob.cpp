@@ -11,6 +11,7 @@
 #include "console/Console.h"
 #include "headless/HeadlessFrontend.h"
 #include "jobs/FittedCurve.h"
+#include "jobs/JobConfiguration.h"
 #include "jobs/JobWell.h"
 #include "jobs/OptionValues.h"
 #include "jobs/ParallelTasks.h"
@@ -90,18 +91,11 @@ JobOption ZeroOrOneOption(std::string name, std::string help, std::string byDefa
 // VGA and no company name; a file that cannot be read is a failure.
 void TakeConfiguration(ChartJobRequest& job) {
   if (job.adapter && job.company) return;
-  auto state = std::make_unique<ProgramState>();
-  bool found = true;
-  try {
-    ReadConfiguration(*state);
-  } catch (const Failure& failure) {
-    if (failure.code != FailureCode::FileNotFound) throw;
-    found = false;
-  }
-  if (!job.company) job.company = found ? state->Configuration.CompanyName : std::string();
+  const std::optional<Configuration> configuration = ReadJobConfiguration();
+  if (!job.company) job.company = configuration ? configuration->CompanyName : std::string();
   if (!job.adapter) {
     const std::optional<Adapter> card =
-        found ? AdapterForCard(state->Configuration.GraphicsCard) : Adapter::Vga;
+        configuration ? AdapterForCard(configuration->GraphicsCard) : Adapter::Vga;
     if (!card) {
       throw Failure{FailureCode::NoMatchingCase, std::string(ConfigurationFileName) +
                                                      " names a graphics card other than 1, 2 "
