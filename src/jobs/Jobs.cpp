@@ -8,6 +8,7 @@
 #include "jobs/ImportJob.h"
 #include "jobs/JobOptions.h"
 #include "jobs/ListJob.h"
+#include "jobs/PlotJob.h"
 
 #ifndef WELLRUN_VERSION
 #define WELLRUN_VERSION "unknown"
@@ -51,6 +52,16 @@ constexpr Job Jobs[] = {
      "rows, no decline) is refused with the reason; a fit on a bound or missing the\n"
      "history is flagged. Many wells are fitted at the same time with --csv or --json.\n",
      &HelpOf<FitJobRequest, &FitJobOptions>, &RunFitJob},
+    {"plot", "[options] WELL.TXT...", "plot wells as PNG, SVG or PDF: rates, ratios, a field",
+     "Draws plots that fit the data: rates (logarithmic unless --linear), cumulative\n"
+     "volumes, rate against cumulative, gas-oil ratio and water cut, each well on its\n"
+     "own; or many wells on one plot: one stream of each (--kind overlay), the\n"
+     "field's sum (--kind field) or the type curve with its P10, P50 and P90 and an\n"
+     "Arps decline fitted to the P50 (--kind type). Zero and missing readings are\n"
+     "gaps. --fit draws a fitted decline over the history and the forecast. The\n"
+     "output's extension chooses PNG, SVG or PDF; many wells are read at the same\n"
+     "time, and a bad well is reported and left out.\n",
+     &HelpOf<PlotJobRequest, &PlotJobOptions>, &RunPlotJob},
 };
 
 const Job* FindJob(std::string_view name) {
