@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
@@ -284,9 +285,11 @@ std::vector<std::uint8_t> EncodeRows(int width, int height, std::uint8_t depth,
 }
 
 // The rows of a picture of 32-bit pixels (blue, green, red and an unused
-// byte in memory order, as cairo keeps them) as 8-bit RGB rows filtered by
-// their left neighbour ("sub"), which turns the flat areas and gentle shades
-// of an anti-aliased drawing into runs of zeros.
+// byte in memory order, as cairo keeps them on a little-endian machine) as
+// 8-bit RGB rows without a filter: a drawing on white is mostly runs of one
+// colour, which deflate takes as they are.
+static_assert(std::endian::native == std::endian::little, "pixels are read little-endian");
+
 class TruecolourRows {
  public:
   TruecolourRows(const std::uint8_t* pixels, int width, std::size_t stride)
@@ -296,22 +299,22 @@ class TruecolourRows {
 
   void Write(int y, std::uint8_t* out) const {
     const std::uint8_t* source = pixels_ + static_cast<std::size_t>(y) * stride_;
-    out[0] = SubFilter;
-    std::uint8_t r = 0, g = 0, b = 0;
-    for (int x = 0; x < width_; ++x) {
-      const std::uint8_t* pixel = source + static_cast<std::size_t>(x) * 4;
-      std::uint8_t* rgb = out + 1 + static_cast<std::size_t>(x) * 3;
-      rgb[0] = static_cast<std::uint8_t>(pixel[2] - r);
-      rgb[1] = static_cast<std::uint8_t>(pixel[1] - g);
-      rgb[2] = static_cast<std::uint8_t>(pixel[0] - b);
-      r = pixel[2];
-      g = pixel[1];
-      b = pixel[0];
+    // Each pixel, read as a number (unused byte, red, green, blue from the
+    // top), turned end for end is the four bytes unused, red, green, blue in
+    // memory: written from the right, each pixel's unused byte lands on the
+    // blue of the pixel to its left, which is written after it, and the
+    // first pixel's on the filter byte, which is written last.
+    std::uint8_t* rgb = out + 1;
+    for (int x = width_ - 1; x >= 0; --x) {
+      std::uint32_t pixel;
+      std::memcpy(&pixel, source + static_cast<std::size_t>(x) * 4, 4);
+      pixel = __builtin_bswap32(pixel);
+      std::memcpy(rgb + static_cast<std::ptrdiff_t>(x) * 3 - 1, &pixel, 4);
     }
+    out[0] = NoFilter;
   }
 
  private:
-  static constexpr std::uint8_t SubFilter = 1;
   const std::uint8_t* pixels_;
   int width_;
   std::size_t stride_;

@@ -120,14 +120,19 @@ Outcome Attempt(Work work) {
   return outcome;
 }
 
+// A plot is written as the chart job writes its images: whole or not at
+// all, but not flushed to the disk before it takes its name (after a crash,
+// draw it again).
+constexpr Durability PlotDurability = Durability::Unflushed;
+
 Outcome PlotOneWell(const PlotJobRequest& request, const std::string& path,
-                    const std::string& image, Durability durability) {
+                    const std::string& image) {
   return Attempt([&](Outcome& outcome) {
     LoadedWell well;
     LoadForPlot(request, path, well);
     WellPlot plot = PlotOfWell(well.plotted, well.settings);
     outcome.notes = std::move(plot.messages);
-    const Failure written = WritePlotFile(image, plot.plot, request.size, durability);
+    const Failure written = WritePlotFile(image, plot.plot, request.size, PlotDurability);
     if (written.code != 0) outcome.problem = FailureText(written);
   });
 }
@@ -144,7 +149,8 @@ std::string KindProblem(const PlotJobRequest& request) {
     return "--fit-from and --fit-to need --fit";
   if (request.alignGiven && kind != PlotKind::Overlay) return "--align is for --kind overlay";
   if (request.fieldGiven && kind != PlotKind::Field) return "--field is for --kind field";
-  if (DrawsManyWells(kind) && request.settings.streams.size() > 1) {
+  if ((DrawsManyWells(kind) || kind == PlotKind::RateCumulative) &&
+      request.settings.streams.size() > 1) {
     return "--kind " + word + " draws one stream; name one with --streams";
   }
   return {};
@@ -172,8 +178,9 @@ std::vector<JobOption> PlotJobOptions(PlotJobRequest& request) {
          return std::string();
        }},
       {"--streams", "", "LIST",
-       "the streams drawn, any of pressure,gas,oil,water; one for overlay, field and type",
-       "gas,oil,water; gas",
+       "the streams drawn, any of pressure,gas,oil,water; one for ratecum, overlay, field and "
+       "type",
+       "gas,oil,water; one: the first produced",
        [&settings](std::string_view value) { return TakeStreams(settings, value); }},
       {"--align", "", Choices(AlignWords),
        "an overlay by calendar date or from each well's first or peak month", "calendar",
@@ -322,7 +329,6 @@ int RunPlotJob(const std::vector<std::string>& arguments, const JobStreams& stre
   std::mutex lock;
   std::size_t done = 0;
   const int threads = request->threads > 0 ? request->threads : DefaultThreadCount();
-  const Durability durability = wells.size() > 1 ? Durability::Unflushed : Durability::Flushed;
   RunInParallel(wells.size(), threads, [&](std::size_t i) {
     Outcome outcome = many ? Attempt([&](Outcome&) {
       LoadedWell well;
@@ -331,7 +337,7 @@ int RunPlotJob(const std::vector<std::string>& arguments, const JobStreams& stre
       series[i] = ReadWellSeries(*plotted.rows, plotted.firstRow, plotted.lastRow, plotted.name,
                                  request->settings.readings);
     })
-                           : PlotOneWell(*request, wells[i], images[i], durability);
+                           : PlotOneWell(*request, wells[i], images[i]);
     const std::lock_guard<std::mutex> guard(lock);
     outcomes[i] = std::move(outcome);
     progress.Show(++done);
@@ -367,7 +373,7 @@ int RunPlotJob(const std::vector<std::string>& arguments, const JobStreams& stre
     if (read.empty()) throw Failure{FailureCode::IllegalFunctionCall, "no well could be read"};
     FieldPlot plot = PlotOfWells(read, request->settings);
     outcome.notes = std::move(plot.messages);
-    const Failure written = WritePlotFile(images.front(), plot.plot, request->size);
+    const Failure written = WritePlotFile(images.front(), plot.plot, request->size, PlotDurability);
     if (written.code != 0) outcome.problem = FailureText(written);
   });
   for (const std::string& note : drawn.notes) SayMessage(streams, images.front() + ": " + note);

@@ -64,7 +64,7 @@ std::string RateTitle(const PlotSettings& settings, PlotStream stream) {
 void OverlayPlot(const std::vector<WellSeries>& wells, const PlotSettings& settings,
                  FieldPlot& out) {
   Plot& plot = out.plot;
-  const PlotStream stream = StreamOf(settings);
+  const PlotStream stream = StreamOf(settings, wells);
   plot.y.scale = ScaleOf(settings, AxisScale::Logarithmic);
   plot.y.title = RateTitle(settings, stream);
   const std::vector<ProducingWell> producing = ProducingWells(wells, stream, plot);
@@ -106,7 +106,7 @@ void OverlayPlot(const std::vector<WellSeries>& wells, const PlotSettings& setti
 
 void SumPlot(const std::vector<WellSeries>& wells, const PlotSettings& settings, FieldPlot& out) {
   Plot& plot = out.plot;
-  const PlotStream stream = StreamOf(settings);
+  const PlotStream stream = StreamOf(settings, wells);
   const bool stacked = settings.field == FieldForm::Stacked;
   plot.y.scale = ScaleOf(settings, stacked ? AxisScale::Linear : AxisScale::Logarithmic);
   plot.y.title = RateTitle(settings, stream);
@@ -176,7 +176,7 @@ DeclineAnalysis FitMedian(const std::vector<TypeCurveMonth>& months, const PlotS
 
 void TypePlot(const std::vector<WellSeries>& wells, const PlotSettings& settings, FieldPlot& out) {
   Plot& plot = out.plot;
-  const PlotStream stream = StreamOf(settings);
+  const PlotStream stream = StreamOf(settings, wells);
   plot.y.scale = ScaleOf(settings, AxisScale::Logarithmic);
   plot.y.title = RateTitle(settings, stream);
   plot.x.title = "Months from peak";
@@ -298,8 +298,9 @@ FieldPlot PlotOfWells(const std::vector<WellSeries>& wells, const PlotSettings& 
     default: break;
   }
   if (out.plot.curves.empty() && out.plot.bands.empty()) {
-    throw Failure{FailureCode::IllegalFunctionCall,
-                  std::string("no well has ") + PlotStreamName(StreamOf(settings)) + " to plot"};
+    throw Failure{
+        FailureCode::IllegalFunctionCall,
+        std::string("no well has ") + PlotStreamName(StreamOf(settings, wells)) + " to plot"};
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #include "plots/PlotDrawing.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -146,6 +147,21 @@ struct Scale {
   }
 };
 
+double MonthStartOnOrBefore(double day) {
+  using namespace std::chrono;
+  const year_month_day date{sys_days{days{static_cast<long>(std::floor(day))}}};
+  return static_cast<double>(
+      sys_days{date.year() / date.month() / std::chrono::day{1}}.time_since_epoch().count());
+}
+
+double MonthStartAfter(double day) {
+  using namespace std::chrono;
+  const year_month_day date{sys_days{days{static_cast<long>(std::floor(day))}}};
+  return static_cast<double>(sys_days{date.year() / date.month() / std::chrono::day{1} + months{1}}
+                                 .time_since_epoch()
+                                 .count());
+}
+
 }  // namespace
 
 PlotAxes FitPlotAxes(const Plot& plot, double areaWidth, double areaHeight) {
@@ -164,10 +180,12 @@ PlotAxes FitPlotAxes(const Plot& plot, double areaWidth, double areaHeight) {
     }
   }
   for (const Band& band : plot.bands) {
+    Extent& y = band.rightAxis ? right : left;
+    const bool log = band.rightAxis ? rightLog : leftLog;
     for (std::size_t i = 0; i < band.x.size(); ++i) {
       x.Take(band.x[i], false);
-      left.Take(band.low[i], leftLog);
-      left.Take(band.high[i], leftLog);
+      y.Take(band.low[i], log);
+      y.Take(band.high[i], log);
     }
   }
   for (const Span& span : plot.spans) {
@@ -177,6 +195,13 @@ PlotAxes FitPlotAxes(const Plot& plot, double areaWidth, double areaHeight) {
   PlotAxes axes;
   if (plot.x.values == AxisValues::Days) {
     if (x.Empty()) x = {0, 1};
+    // Beyond two months, the axis runs from the first of a month to the
+    // first of the next, so that monthly readings drawn at their middles
+    // are not cut at the ends.
+    if (x.most - x.least > 60) {
+      x.least = MonthStartOnOrBefore(x.least);
+      x.most = MonthStartOnOrBefore(x.most) < x.most ? MonthStartAfter(x.most) : x.most;
+    }
     axes.x = DateAxis(x.least, x.most, areaWidth, CharWidthShare * LabelSize);
   } else {
     axes.x = FitNumberAxis(plot.x, x, areaWidth);
@@ -285,13 +310,21 @@ void DrawBand(cairo_t* cr, const Band& band, const Scale& x, const Scale& y) {
 
 void DrawCurve(cairo_t* cr, const Curve& curve, const Scale& x, const Scale& y) {
   cairo_new_path(cr);
-  // Points that stand alone between gaps are drawn as dots.
+  // Points that stand alone between gaps are drawn as dots. A point within
+  // half a pixel of the last one drawn adds nothing to see and is passed
+  // over (the last of a run is always drawn), which halves the stroking of
+  // a long daily history.
   std::vector<std::pair<double, double>> lonely;
   std::size_t run = 0;
-  double runX = 0, runY = 0;
+  double runX = 0, runY = 0;    // the first point of the run
+  double lastX = 0, lastY = 0;  // the last point drawn
+  bool pending = false;         // a point passed over after it
+  double pendingX = 0, pendingY = 0;
   const auto endRun = [&] {
+    if (pending) cairo_line_to(cr, pendingX, pendingY);
     if (run == 1) lonely.emplace_back(runX, runY);
     run = 0;
+    pending = false;
   };
   for (const PlotPoint& point : curve.points) {
     const double px = x.At(point.x);
@@ -300,20 +333,29 @@ void DrawCurve(cairo_t* cr, const Curve& curve, const Scale& x, const Scale& y) 
       endRun();
       continue;
     }
-    if (run == 0) {
-      cairo_move_to(cr, px, py);
-      runX = px;
-      runY = py;
-    } else {
-      cairo_line_to(cr, px, py);
-    }
     ++run;
+    if (run == 1) {
+      cairo_move_to(cr, px, py);
+      runX = lastX = px;
+      runY = lastY = py;
+    } else if (std::abs(px - lastX) >= 0.5 || std::abs(py - lastY) >= 0.5) {
+      cairo_line_to(cr, px, py);
+      lastX = px;
+      lastY = py;
+      pending = false;
+    } else {
+      pending = true;
+      pendingX = px;
+      pendingY = py;
+    }
   }
   endRun();
   SetColour(cr, curve.colour);
   cairo_set_line_width(cr, curve.width);
   SetDash(cr, curve.style, curve.width);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
   cairo_stroke(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
   if (!lonely.empty()) {
     for (const auto& [px, py] : lonely) {
       cairo_new_sub_path(cr);
@@ -419,7 +461,9 @@ void DrawPlot(cairo_t* cr, const Plot& plot, double width, double height) {
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
   cairo_set_font_options(cr, options);
   cairo_font_options_destroy(options);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // Bevels: as round as round joins on lines this thin, at a fraction of
+  // the cost of a curve of thousands of points.
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 
   cairo_set_source_rgb(cr, 1, 1, 1);
@@ -482,7 +526,7 @@ void DrawPlot(cairo_t* cr, const Plot& plot, double width, double height) {
   }
   DrawGrid(cr, area, axes.x, x, true);
   DrawGrid(cr, area, axes.left, y, false);
-  for (const Band& band : plot.bands) DrawBand(cr, band, x, y);
+  for (const Band& band : plot.bands) DrawBand(cr, band, x, band.rightAxis ? y2 : y);
   for (const Curve& curve : plot.curves) DrawCurve(cr, curve, x, curve.rightAxis ? y2 : y);
   cairo_restore(cr);
 

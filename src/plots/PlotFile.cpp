@@ -1,6 +1,7 @@
 #include "plots/PlotFile.h"
 
 #include <cairo.h>
+#include <sys/mman.h>
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
@@ -25,6 +26,26 @@ struct ContextDeleter {
 };
 using SurfacePointer = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using ContextPointer = std::unique_ptr<cairo_t, ContextDeleter>;
+
+// The pixels of a picture, mapped with all their pages at once: one call
+// instead of a page fault for every 4 KiB of a picture drawn over whole.
+struct PixelMemory {
+  explicit PixelMemory(PlotSize size)
+      : stride(cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, size.width)),
+        length(static_cast<std::size_t>(stride) * static_cast<std::size_t>(size.height)) {
+    void* mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (mapped == MAP_FAILED) throw Failure{FailureCode::OutOfMemory, "out of memory"};
+    data = static_cast<unsigned char*>(mapped);
+  }
+  PixelMemory(const PixelMemory&) = delete;
+  PixelMemory& operator=(const PixelMemory&) = delete;
+  ~PixelMemory() { ::munmap(data, length); }
+
+  int stride;
+  std::size_t length;
+  unsigned char* data = nullptr;
+};
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
   try {
@@ -82,8 +103,9 @@ const char* PlotFormatName(PlotFormat format) {
 std::string RenderPlot(const Plot& plot, PlotFormat format, PlotSize size) {
   std::string bytes;
   if (format == PlotFormat::Png) {
-    const SurfacePointer surface(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height));
+    const PixelMemory memory(size);
+    const SurfacePointer surface(cairo_image_surface_create_for_data(
+        memory.data, CAIRO_FORMAT_RGB24, size.width, size.height, memory.stride));
     Paint(surface.get(), plot, size, false);
     const std::vector<std::uint8_t> png = EncodeTruecolourPng(
         cairo_image_surface_get_data(surface.get()), size.width, size.height,

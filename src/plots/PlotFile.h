@@ -35,6 +35,6 @@ std::string RenderPlot(const Plot& plot, PlotFormat format, PlotSize size);
 // then renamed over it). Returns the failure with its detail, code 0 when
 // written. Never throws.
 Failure WritePlotFile(const std::string& hostPath, const Plot& plot, PlotSize size,
-                      Durability durability = Durability::Flushed);
+                      Durability durability);
 
 }  // namespace wellrun

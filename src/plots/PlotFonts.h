@@ -12,10 +12,11 @@ struct PlotFaces {
 };
 
 // The faces, set up on first use (from any thread) and kept to the end.
-// Fontconfig is given the packaged DejaVu files alone where they are at
-// their usual place, which spares every short plot job the reading of the
-// whole system's font configuration; elsewhere the system's configuration
-// finds DejaVu Sans or the nearest sans-serif face.
+// Where Debian's DejaVu files are at their usual place they are named to
+// cairo by their files, which spares every short plot job the reading of
+// the whole system's font configuration (a third of its time); elsewhere
+// fontconfig finds DejaVu Sans, or the nearest sans-serif face, with the
+// system's configuration.
 const PlotFaces& PlotFontFaces();
 
 }  // namespace wellrun

@@ -60,6 +60,7 @@ struct Band {
   std::vector<double> x;
   std::vector<double> low;
   std::vector<double> high;
+  bool rightAxis = false;  // drawn against the second y axis
 };
 
 // A range of x shaded behind everything (the window a curve was fitted on).

@@ -20,8 +20,15 @@ std::vector<PlotStream> StreamsOf(const PlotSettings& settings) {
   return {PlotStream::Gas, PlotStream::Oil, PlotStream::Water};
 }
 
-PlotStream StreamOf(const PlotSettings& settings) {
-  return settings.streams.empty() ? PlotStream::Gas : settings.streams.front();
+PlotStream StreamOf(const PlotSettings& settings, std::span<const WellSeries> wells) {
+  if (!settings.streams.empty()) return settings.streams.front();
+  if (settings.fit) return PlotStreamOf(settings.fit->options.stream);
+  for (const PlotStream stream : {PlotStream::Gas, PlotStream::Oil, PlotStream::Water}) {
+    for (const WellSeries& well : wells) {
+      if (well.HasAny(stream)) return stream;
+    }
+  }
+  return PlotStream::Gas;
 }
 
 }  // namespace wellrun

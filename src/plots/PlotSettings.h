@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,12 @@ struct PlotSettings {
 // The scale of the y axis: the user's, else the kind's own.
 AxisScale ScaleOf(const PlotSettings& settings, AxisScale byKind);
 
-// The streams a plot of one well draws, and the one a plot of many wells draws.
+// The streams a plot of one well draws: those named, else gas, oil and water.
 std::vector<PlotStream> StreamsOf(const PlotSettings& settings);
-PlotStream StreamOf(const PlotSettings& settings);
+
+// The one stream a plot of one stream draws (rate against cumulative, and
+// the plots of many wells): the one named, else the one fitted, else the
+// first of gas, oil and water that any of the wells produced.
+PlotStream StreamOf(const PlotSettings& settings, std::span<const WellSeries> wells);
 
 }  // namespace wellrun

@@ -1,5 +1,6 @@
 #include "plots/WellPlots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -68,9 +69,9 @@ double VolumeBefore(const WellSeries& series, PlotStream stream, double day) {
 
 // The fitted curve (and its range, and its window) laid over a plot; what
 // each sample is drawn at is the caller's. A history that cannot be fitted
-// is said in the plot's notes and to the user.
+// is said in the plot's notes and to the user. Whether a curve was added.
 template <typename Place>
-void AddFittedDecline(const PlottedWell& well, const PlotSettings& settings, WellPlot& out,
+bool AddFittedDecline(const PlottedWell& well, const PlotSettings& settings, WellPlot& out,
                       Place place) {
   FittedDecline fitted = FitDecline(*well.rows, well.recordCount, *settings.fit);
   const DeclineAnalysis& analysis = fitted.analysis;
@@ -80,7 +81,7 @@ void AddFittedDecline(const PlottedWell& well, const PlotSettings& settings, Wel
     out.plot.notes.push_back(problem);
     out.messages.push_back(problem);
     out.fit = std::move(fitted.analysis);
-    return;
+    return false;
   }
   Curve curve{FittedCurveLabel(fitted), Darker(StreamColour(stream)), {}, LineStyle::Dashed, 2};
   Band band{"P90 to P10", StreamColour(stream), 0.18, {}, {}, {}};
@@ -99,6 +100,7 @@ void AddFittedDecline(const PlottedWell& well, const PlotSettings& settings, Wel
   if (fitted.hasRange) out.plot.bands.push_back(std::move(band));
   out.plot.curves.push_back(std::move(curve));
   out.fit = std::move(fitted.analysis);
+  return true;
 }
 
 void RatePlot(const PlottedWell& well, const WellSeries& series, const PlotSettings& settings,
@@ -128,18 +130,39 @@ void CumulativePlot(const PlottedWell& well, const WellSeries& series, const Plo
   Plot& plot = out.plot;
   plot = PlotFrame(settings, series, "Cumulative production");
   plot.y.scale = ScaleOf(settings, AxisScale::Linear);
+  plot.x.title = "Date";
   std::vector<PlotStream> volumes;
   for (const PlotStream stream : StreamsOf(settings)) {
     if (stream != PlotStream::Pressure) volumes.push_back(stream);
   }
   const std::vector<PlotStream> streams = DrawnStreams(series, volumes, plot);
-  plot.y.title =
-      WithUnit("Cumulative volume",
-               UnitList(streams, [&](PlotStream s) { return VolumeUnit(settings.units, s); }));
-  plot.x.title = "Date";
+  // Gas is a thousand times the liquids in most units: with both, the
+  // liquids take an axis of their own on the right.
+  const bool gas = std::find(streams.begin(), streams.end(), PlotStream::Gas) != streams.end();
+  const bool split = gas && streams.size() > 1;
+  const auto titleOf = [&](bool liquids) {
+    std::vector<PlotStream> some;
+    for (const PlotStream stream : streams) {
+      if (!split || (stream != PlotStream::Gas) == liquids) some.push_back(stream);
+    }
+    const std::string what = !split    ? "Cumulative volume"
+                             : liquids ? "Oil and water cumulative"
+                                       : "Gas cumulative";
+    return WithUnit(
+        split && liquids && some.size() == 1 ? StreamLabel(some[0]) + " cumulative" : what,
+        UnitList(some, [&](PlotStream s) { return VolumeUnit(settings.units, s); }));
+  };
+  plot.y.title = titleOf(false);
+  if (split) {
+    AxisRequest liquids;
+    liquids.scale = plot.y.scale;
+    liquids.title = titleOf(true);
+    plot.rightY = liquids;
+  }
   for (const PlotStream stream : streams) {
     Curve curve{.label = WithUnit(StreamLabel(stream), VolumeUnit(settings.units, stream)),
-                .colour = StreamColour(stream)};
+                .colour = StreamColour(stream),
+                .rightAxis = split && stream != PlotStream::Gas};
     const std::vector<double> totals = series.Cumulative(stream);
     curve.points.push_back({static_cast<double>(series.readings.front().firstDay), 0});
     for (std::size_t i = 0; i < totals.size(); ++i) {
@@ -150,10 +173,15 @@ void CumulativePlot(const PlottedWell& well, const WellSeries& series, const Plo
   if (settings.fit) {
     const PlotStream stream = PlotStreamOf(settings.fit->options.stream);
     double before = -1;
-    AddFittedDecline(well, settings, out, [&](const DeclineSample& sample, double) {
-      if (before < 0) before = VolumeBefore(series, stream, sample.day);
-      return PlotPoint{sample.day, before + sample.cumulative};
-    });
+    const bool drawn =
+        AddFittedDecline(well, settings, out, [&](const DeclineSample& sample, double) {
+          if (before < 0) before = VolumeBefore(series, stream, sample.day);
+          return PlotPoint{sample.day, before + sample.cumulative};
+        });
+    if (drawn && split && stream != PlotStream::Gas) {
+      out.plot.curves.back().rightAxis = true;
+      for (Band& band : out.plot.bands) band.rightAxis = true;
+    }
   }
 }
 
@@ -163,16 +191,13 @@ void RateCumulativePlot(const PlottedWell& well, const WellSeries& series,
   plot = PlotFrame(settings, series, "Rate against cumulative production");
   plot.x.values = AxisValues::Numbers;
   plot.y.scale = ScaleOf(settings, AxisScale::Logarithmic);
-  std::vector<PlotStream> volumes;
-  for (const PlotStream stream : StreamsOf(settings)) {
-    if (stream != PlotStream::Pressure) volumes.push_back(stream);
-  }
-  const std::vector<PlotStream> streams = DrawnStreams(series, volumes, plot);
-  plot.y.title = WithUnit(
-      "Rate per day", UnitList(streams, [&](PlotStream s) { return RateUnit(settings.units, s); }));
-  plot.x.title =
-      WithUnit("Cumulative volume",
-               UnitList(streams, [&](PlotStream s) { return VolumeUnit(settings.units, s); }));
+  // One stream: the rates of another stream against this one's cumulative
+  // would mean nothing.
+  const PlotStream chosen = StreamOf(settings, std::span(&series, 1));
+  const std::vector<PlotStream> streams = DrawnStreams(series, {chosen}, plot);
+  const std::string name = StreamLabel(chosen);
+  plot.y.title = WithUnit(name + " rate per day", RateUnit(settings.units, chosen));
+  plot.x.title = WithUnit(name + " cumulative", VolumeUnit(settings.units, chosen));
   for (const PlotStream stream : streams) {
     Curve curve{.label = WithUnit(StreamLabel(stream), RateUnit(settings.units, stream)),
                 .colour = StreamColour(stream)};
