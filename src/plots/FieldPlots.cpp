@@ -205,26 +205,32 @@ void TypePlot(const std::vector<WellSeries>& wells, const PlotSettings& settings
                          " wells left out");
   }
   const PlotColour blue{0.10, 0.30, 0.65};
-  Band band{"P90 to P10", blue, 0.2, {}, {}, {}};
+  // The band is one area for each run of months next to each other; a
+  // month left out breaks it and the lines.
+  std::vector<Band> bands;
   Curve p10{"P10", blue, {}, LineStyle::Dashed, 1.2};
   Curve p50{"P50", blue, {}, LineStyle::Solid, 2.5};
   Curve p90{"P90", blue, {}, LineStyle::Dashed, 1.2};
   int expected = months.front().month;
   for (const TypeCurveMonth& month : months) {
-    if (month.month != expected) {  // a month left out breaks the lines
-      for (Curve* curve : {&p10, &p50, &p90})
-        curve->points.push_back({month.month - 0.5, NotANumber});
+    if (bands.empty() || month.month != expected) {
+      if (!bands.empty()) {
+        for (Curve* curve : {&p10, &p50, &p90}) {
+          curve->points.push_back({month.month - 0.5, NotANumber});
+        }
+      }
+      bands.push_back({bands.empty() ? "P90 to P10" : "", blue, 0.2, {}, {}, {}});
     }
     expected = month.month + 1;
     const auto x = static_cast<double>(month.month);
-    band.x.push_back(x);
-    band.low.push_back(month.p90);
-    band.high.push_back(month.p10);
+    bands.back().x.push_back(x);
+    bands.back().low.push_back(month.p90);
+    bands.back().high.push_back(month.p10);
     p10.points.push_back({x, month.p10});
     p50.points.push_back({x, month.p50});
     p90.points.push_back({x, month.p90});
   }
-  plot.bands.push_back(std::move(band));
+  for (Band& band : bands) plot.bands.push_back(std::move(band));
   plot.curves.push_back(std::move(p10));
   plot.curves.push_back(std::move(p50));
   plot.curves.push_back(std::move(p90));
