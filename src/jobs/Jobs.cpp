@@ -9,6 +9,7 @@
 #include "jobs/JobOptions.h"
 #include "jobs/ListJob.h"
 #include "jobs/PlotJob.h"
+#include "jobs/ReportJob.h"
 
 #ifndef WELLRUN_VERSION
 #define WELLRUN_VERSION "unknown"
@@ -62,6 +63,15 @@ constexpr Job Jobs[] = {
      "output's extension chooses PNG, SVG or PDF; many wells are read at the same\n"
      "time, and a bad well is reported and left out.\n",
      &HelpOf<PlotJobRequest, &PlotJobOptions>, &RunPlotJob},
+    {"report", "--html OUT [options] WELL.TXT...", "write the HTML report of a field",
+     "Writes a folder that a browser opens from the disk, with no server and nothing\n"
+     "fetched from elsewhere: OUT/index.html with the field plot and the type curve,\n"
+     "a table of every well (rows, first and last date, cumulative oil, gas and\n"
+     "water, last rate, decline model, EUR, flags) that sorts by any column and\n"
+     "filters by name, and a section per well with its rate, cumulative and ratio\n"
+     "plots (SVG files in OUT/plots) and its fit report. Wells are read, fitted and\n"
+     "drawn at the same time; a bad well is named and left out.\n",
+     &HelpOf<ReportJobRequest, &ReportJobOptions>, &RunReportJob},
 };
 
 const Job* FindJob(std::string_view name) {

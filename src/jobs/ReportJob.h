@@ -1,0 +1,32 @@
+// wellrun report: the HTML report of a field, a folder that works opened
+// from the disk: a page with a sortable, filterable table of the wells, the
+// field plot and type curve on top and a section per well with its plots
+// (SVG files beside the page) and its fit report. Wells are read, fitted and
+// drawn in parallel.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "decline/DeclineAnalysis.h"
+#include "jobs/JobOptions.h"
+#include "jobs/JobStreams.h"
+#include "plots/StreamUnits.h"
+
+namespace wellrun {
+
+struct ReportJobRequest {
+  std::string folder;                  // --html: the report's folder
+  DeclineOptions decline;              // the stream fitted, its model and limits
+  StreamUnits units;                   // --units
+  std::optional<std::string> company;  // none: WELLRUN.CNF's name, else none
+  int threads = 0;                     // 0: one per core
+};
+
+std::vector<JobOption> ReportJobOptions(ReportJobRequest& request);
+
+// Runs `wellrun report` with the arguments after the job's name.
+int RunReportJob(const std::vector<std::string>& arguments, const JobStreams& streams);
+
+}  // namespace wellrun
