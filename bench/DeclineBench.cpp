@@ -54,9 +54,25 @@ const WellFileContent& LongMonthlyWell() {
   return well;
 }
 
-void Fit(benchmark::State& run, const WellFileContent& well, DeclineModel model) {
+// Ten years of monthly readings of the same decline, with the wobble.
+const WellFileContent& MonthlyWell() {
+  static const WellFileContent well = [] {
+    WellFileContent made;
+    for (int row = 1; row <= 120; ++row) {
+      const int month = (row - 1) % 12 + 1, year = 2010 + (row - 1) / 12;
+      made.rows[row].date = std::to_string(month) + "/" + std::to_string(year);
+      made.rows[row].gas = static_cast<float>(Rate((row - 0.5) / 12) * 30.4 * Wobble(row));
+    }
+    made.recordCount = 120;
+    return made;
+  }();
+  return well;
+}
+
+void Fit(benchmark::State& run, const WellFileContent& well, DeclineModel model, int samples = 0) {
   DeclineOptions options;
   options.model = model;
+  options.range.samples = samples;
   for (auto _ : run) {
     const DeclineAnalysis analysis = AnalyseDecline(well.rows, well.recordCount, options);
     benchmark::DoNotOptimize(analysis.forecast.eur);
@@ -76,6 +92,14 @@ void BM_FitDaily2001Hyperbolic(benchmark::State& run) {
 void BM_FitMonthly600TerminalInside(benchmark::State& run) {
   Fit(run, LongMonthlyWell(), DeclineModel::Hyperbolic);
 }
+// One ordinary well as `wellrun fit` does it by default: the model chosen,
+// and the range from the default number of resampled histories.
+void BM_FitMonthly120AutoWithRange(benchmark::State& run) {
+  Fit(run, MonthlyWell(), DeclineModel::Auto, RangeSettings{}.samples);
+}
+void BM_FitMonthly120Auto(benchmark::State& run) { Fit(run, MonthlyWell(), DeclineModel::Auto); }
+BENCHMARK(BM_FitMonthly120AutoWithRange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitMonthly120Auto)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FitDaily2001Auto)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FitDaily2001Exponential)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FitDaily2001Harmonic)->Unit(benchmark::kMicrosecond);

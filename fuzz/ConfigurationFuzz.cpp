@@ -15,8 +15,8 @@
 
 #include "NumberTextTolerance.h"
 #include "base/Failure.h"
+#include "model/ConfigurationFile.h"
 #include "model/ProgramState.h"
-#include "shell/ConfigurationFile.h"
 
 namespace {
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/EscapedText.h"
 #include "base/Failure.h"
+#include "base/FailureText.h"
 #include "console/Console.h"
 #include "files/TemporaryFile.h"
 #include "jobs/Jobs.h"
@@ -39,6 +41,12 @@ int RunInteractive() {
     wellrun::StartProgram(console, *state);
   } catch (const wellrun::ProgramEnd& end) {
     status = end.status;
+  } catch (const wellrun::Failure& failure) {
+    // A failure outside both recoveries: the terminal is put back first.
+    terminal->Close(false);
+    std::fprintf(stderr, "wellrun: %s\n",
+                 wellrun::EscapedText(wellrun::FailureText(failure)).c_str());
+    return 1;
   } catch (const std::exception& error) {
     terminal->Close(false);
     std::fprintf(stderr, "wellrun: %s\n", error.what());
@@ -58,7 +66,12 @@ int main(int argc, char** argv) {
   // A job stopped by Ctrl+C or SIGTERM leaves no half-written file behind.
   wellrun::RemoveTemporaryFilesWhenEnded();
   try {
-    return wellrun::RunJob(arguments, wellrun::JobStreams{});
+    const wellrun::JobStreams streams;
+    return wellrun::FinishResults(streams, wellrun::RunJob(arguments, streams));
+  } catch (const wellrun::Failure& failure) {
+    std::fprintf(stderr, "wellrun: %s\n",
+                 wellrun::EscapedText(wellrun::FailureText(failure)).c_str());
+    return wellrun::JobStatus::Failed;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "wellrun: %s\n", error.what());
     return wellrun::JobStatus::Failed;

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/FailureText.h"
 #include "base/Rounding.h"
 #include "charts/ChartImage.h"
+#include "charts/ForecastRange.h"
 #include "charts/TimeAxis.h"
 #include "model/DateParts.h"
 
@@ -100,7 +102,7 @@ void DrawDateAxis(Console& console, const ProgramState& state, const ChartFrameL
   const bool yearAlone = settings.MonthlyDates == "N";
   const int first = ToWhole(periodStart);
 
-  const std::string_view firstDate = state.WellTable[first].date;
+  const std::string_view firstDate = AxisDate(state, first);
   std::string_view previousMonth = MonthPart(firstDate);
   std::string_view previousYear = YearPart(firstDate, LabelYearLength);
   PrintDateLabel(console, layout, layout.firstLabelColumn[kind],
@@ -111,7 +113,7 @@ void DrawDateAxis(Console& console, const ProgramState& state, const ChartFrameL
     return ToWhole((static_cast<float>(i) - periodStart) / span * scale);
   };
   for (int i = first + 1; static_cast<float>(i) <= axisEnd; ++i) {
-    const std::string_view date = state.WellTable[i].date;
+    const std::string_view date = AxisDate(state, i);
     const std::string_view month = MonthPart(date);
     const std::string_view year = YearPart(date, LabelYearLength);
     if (month != previousMonth) {
@@ -148,8 +150,7 @@ void SayImageNotWritten(Console& console, const ChartFrameLayout& layout, const 
   console.Colour(ImageNoticeColour);
   console.Locate(layout.imageNotice.row, layout.imageNotice.col);
   if (layout.imageNoticeInWords) {
-    console.Print("Not kept: " + failure.detail + " (failure " + std::to_string(failure.code) +
-                  ")");
+    console.Print("Not kept: " + FailureText(failure));
   } else {
     console.Print(ImageNoticeShort);
   }

@@ -14,12 +14,14 @@
 
 namespace wellrun {
 
+std::vector<std::uint8_t> ChartImageBytes(const Graphics& graphics, int scale) {
+  return scale == 1 ? PngOf(graphics) : EncodePng(graphics, scale);
+}
+
 Failure WriteChartImage(const std::string& hostPath, const Graphics& graphics,
                         const ImageWriting& writing) {
   try {
-    std::vector<std::uint8_t> enlarged;
-    if (writing.scale != 1) enlarged = EncodePng(graphics, writing.scale);
-    const std::vector<std::uint8_t>& png = writing.scale == 1 ? PngOf(graphics) : enlarged;
+    const std::vector<std::uint8_t> png = ChartImageBytes(graphics, writing.scale);
     if (png.empty()) return {FailureCode::IllegalFunctionCall, hostPath + ": no picture to keep"};
     return ReplaceFileAtHostPath(
         hostPath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
@@ -36,7 +38,10 @@ int RemoveChartImage(const std::string& hostPath) {
   if (::lstat(hostPath.c_str(), &entry) != 0) {
     return errno == ENOENT ? 0 : FailureForHostError(errno, false);
   }
-  if (S_ISDIR(entry.st_mode)) return 0;
+  // Only a plain image is removed: a directory, a link the user made (to
+  // keep the image elsewhere), a pipe or a device keep their place, and the
+  // new image goes into or through them.
+  if (!S_ISREG(entry.st_mode)) return 0;
   if (::unlink(hostPath.c_str()) != 0 && errno != ENOENT) return FailureForHostError(errno, false);
   return 0;
 }

@@ -2,7 +2,9 @@
 // chart waits for its key, so that it can be kept, printed or mailed.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Failure.h"
 #include "graphics/Graphics.h"
@@ -20,6 +22,10 @@ struct ImageWriting {
   bool flushed = true;
 };
 
+// The frame as the bytes of a PNG file, each pixel scale x scale; empty when
+// no graphics mode is shown.
+std::vector<std::uint8_t> ChartImageBytes(const Graphics& graphics, int scale);
+
 // Writes the frame as a PNG at hostPath: to a new file beside it, then
 // renamed over it, so the path holds either the old image or the whole new
 // one. Returns the failure when it cannot be written, with its detail (no
@@ -30,7 +36,8 @@ Failure WriteChartImage(const std::string& hostPath, const Graphics& graphics,
 
 // Removes the image at hostPath before a new chart is drawn, so that a chart
 // that fails, or whose image cannot be written, never leaves the image of an
-// earlier chart in its place. A directory of that name is left alone. Returns
+// earlier chart in its place. Anything but a plain file of that name (a
+// directory, a link, a pipe, a device) is left alone. Returns
 // the failure number when a file there could not be removed, else 0 (also
 // when there was none).
 int RemoveChartImage(const std::string& hostPath);

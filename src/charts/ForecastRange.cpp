@@ -25,20 +25,34 @@ ForecastAxis ExtendTimeAxis(ProgramState& state, float percentage) {
   return axis;
 }
 
-void EndAxisAtPeriod(GraphSettings& graph) { graph.AxisEnd = graph.PeriodEnd; }
+void EndAxisAtPeriod(GraphSettings& graph) {
+  graph.AxisEnd = graph.PeriodEnd;
+  graph.ForecastDates.clear();
+}
 
 void FillForecastDates(ProgramState& state) {
-  WellTable& table = state.WellTable;
-  const GraphSettings& graph = state.GraphSettings;
+  GraphSettings& graph = state.GraphSettings;
   // A date text shorter than the daily form counts as monthly.
-  const bool monthly = table.Row(graph.PeriodEnd).date.size() < 9;
+  const bool monthly = state.WellTable.Row(graph.PeriodEnd).date.size() < 9;
   const double lastFrom = static_cast<double>(graph.AxisEnd) - 1;
   const int recordCount = ToWhole(state.RecordCount);
+  graph.ForecastFirstRow = recordCount + 1;
+  graph.ForecastDates.clear();
   for (int row = ToWhole(graph.PeriodEnd); row <= lastFrom; ++row) {
-    state.NextDate = table[row].date;
+    state.NextDate = AxisDate(state, row);
     state.NextDate = monthly ? StepMonth(state.NextDate) : StepDay(state.NextDate);
-    if (row + 1 > recordCount) table[row + 1].date = state.NextDate;
+    if (row + 1 > recordCount) graph.ForecastDates.push_back(state.NextDate);
   }
+}
+
+std::string_view AxisDate(const ProgramState& state, int row) {
+  const GraphSettings& graph = state.GraphSettings;
+  const auto forecast = static_cast<std::size_t>(row - graph.ForecastFirstRow);
+  if (row > ToWhole(state.RecordCount) && row >= graph.ForecastFirstRow &&
+      forecast < graph.ForecastDates.size()) {
+    return graph.ForecastDates[forecast];
+  }
+  return state.WellTable[row].date;
 }
 
 }  // namespace wellrun

@@ -3,6 +3,8 @@
 // of the extension. Shared by the chart dialogue and the chart job.
 #pragma once
 
+#include <string_view>
+
 #include "model/ProgramState.h"
 
 namespace wellrun {
@@ -32,9 +34,14 @@ void EndAxisAtPeriod(GraphSettings& graph);
 // Gives every row after the period up to the whole part of AxisEnd a date,
 // stepping on by day or by month from the date of row PeriodEnd (by month
 // when that date text is shorter than the daily form). Rows of the loaded
-// well keep their own dates (the step goes on from them), so a forecast
-// range never rewrites the history shown by the listing or used by data
-// entry; only rows after RecordCount receive stepped dates.
+// well keep their own dates (the step goes on from them); the rows after
+// RecordCount get stepped dates in the chart's own ForecastDates, so a
+// forecast range never writes into the well table (rows typed but not yet
+// taken into use keep theirs).
 void FillForecastDates(ProgramState& state);
+
+// The date the time axis shows at a row: the well's own up to RecordCount,
+// the forecast's after it.
+std::string_view AxisDate(const ProgramState& state, int row);
 
 }  // namespace wellrun

@@ -26,6 +26,7 @@ constexpr double DefaultLimitShare = 0.01;
 constexpr double RunsAlarm = -3;
 constexpr double RoundingResidual = 1e-4;
 constexpr int LeastRowsForRuns = 10;
+constexpr int MostSamples = 100000;
 
 std::string Words(const char* format, double value) {
   char text[160];
@@ -44,6 +45,9 @@ void CheckSettings(const DeclineOptions& options) {
   }
   if (!(options.years > 0 && options.years <= 1000)) {
     refuse("the horizon must lie above 0 and at most 1000 years");
+  }
+  if (options.range.samples < 0 || options.range.samples > MostSamples) {
+    refuse("the samples of the range must number from 0 to 100000");
   }
 }
 
@@ -129,6 +133,8 @@ DeclineAnalysis AnalyseDecline(const WellTable& rows, float recordCount,
   const double limit =
       options.limitRate > 0 ? options.limitRate : DefaultLimitShare * fit.curve.qi();
   analysis.forecast = ForecastDecline(fit.curve, history, limit, options.years);
+  analysis.range = EstimateRange(history, fit, settings, analysis.forecast, options.range);
+  AddRateRanges(analysis.range, analysis.forecast.years);
   if (analysis.forecast.startRate <= limit) {
     analysis.flags.push_back("the fitted rate is already below the economic limit");
   }

@@ -1,5 +1,5 @@
 // A whole decline analysis of one stream of a well: the history read, the
-// model fitted (or chosen among the three), the forecast, and an honest
+// model fitted (or chosen among the three), the forecast and its range, and an honest
 // verdict: a history that cannot be fitted is refused with the reason, and a
 // fit that hit a bound or misses the history is flagged.
 #pragma once
@@ -10,6 +10,7 @@
 #include "decline/DeclineFit.h"
 #include "decline/DeclineForecast.h"
 #include "decline/DeclineHistory.h"
+#include "decline/DeclineRange.h"
 
 namespace wellrun {
 
@@ -23,6 +24,7 @@ struct DeclineOptions {
   double terminalEffective = 0.06;  // per year; 0 for no terminal decline
   double limitRate = 0;             // daily rate; 0 for 1 % of the fitted initial rate
   double years = 50;                // the forecast's horizon
+  RangeSettings range = {};         // the P90 to P10 range of the forecast
 };
 
 enum class FitVerdict { Fitted, TooFewRows, NotDeclining, NoConvergence };
@@ -37,6 +39,7 @@ struct DeclineAnalysis {
   double rmse = 0;                   // of ln(rate)
   double rSquared = 0;               // of ln(rate)
   DeclineForecast forecast;
+  DeclineRange range;  // the forecast's range; no samples when none was asked for
   std::vector<std::string> flags;
 };
 

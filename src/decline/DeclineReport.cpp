@@ -85,6 +85,14 @@ std::string LimitText(const DeclineAnalysis& analysis) {
          EndDateText(analysis) + ")";
 }
 
+std::string RangeText(const DeclineAnalysis& analysis) {
+  const DeclineRange& range = analysis.range;
+  if (range.samples == 0) return "none";
+  return Format("P90 %.0f, ", range.eur.p90) + Format("P50 %.0f, ", range.eur.p50) +
+         Format("P10 %.0f ", range.eur.p10) + "(" + std::to_string(range.samples) +
+         " resampled histories, seed " + std::to_string(range.seed) + ")";
+}
+
 std::string FlagsText(const DeclineAnalysis& analysis, const char* separator) {
   std::string text;
   for (const std::string& flag : analysis.flags) text += (text.empty() ? "" : separator) + flag;
@@ -119,6 +127,13 @@ std::string CsvText(std::string_view text) {
   return quoted + "\"";
 }
 
+// The EUR range's three columns and their commas, empty without a range.
+std::string RangeCsv(const DeclineRange& range) {
+  if (range.samples == 0) return ",,,";
+  return Format("%.0f,", range.eur.p90) + Format("%.0f,", range.eur.p50) +
+         Format("%.0f,", range.eur.p10);
+}
+
 }  // namespace
 
 std::string DeclineReportText(std::string_view name, const DeclineAnalysis& analysis, bool table) {
@@ -142,13 +157,14 @@ std::string DeclineReportText(std::string_view name, const DeclineAnalysis& anal
   text += Line("Cumulative", Format("%.0f to ", forecast.cumulative) + EndDateText(analysis));
   text += Line("Remaining", Format("%.0f", forecast.remaining));
   text += Line("EUR", Format("%.0f", forecast.eur));
+  text += Line("EUR range", RangeText(analysis));
   text += Line("Limit", LimitText(analysis));
   text += Line("Flags", analysis.flags.empty() ? "none" : FlagsText(analysis, "; "));
   if (table) {
     text += "\nYear  Ends          Rate a day          Volume      Cumulative\n";
-    for (const ForecastYear& year : forecast.years) {
+    for (const ForecastPeriod& year : forecast.years) {
       char row[128];
-      std::snprintf(row, sizeof row, "%4d  %-10s  %12.6g  %14.0f  %14.0f\n", year.year,
+      std::snprintf(row, sizeof row, "%4d  %-10s  %12.6g  %14.0f  %14.0f\n", year.number,
                     DailyDateText(year.endDay).c_str(), year.rate, year.volume, year.cumulative);
       text += row;
     }
@@ -183,6 +199,14 @@ std::string DeclineReportJson(std::string_view name, const DeclineAnalysis& anal
   json += ",\"cumulative\":" + JsonNumber(forecast.cumulative);
   json += ",\"remaining\":" + JsonNumber(forecast.remaining);
   json += ",\"eur\":" + JsonNumber(forecast.eur);
+  const bool ranged = analysis.range.samples > 0;
+  const Spread none{NAN, NAN, NAN};
+  const Spread eurRange = ranged ? analysis.range.eur : none;
+  json += ",\"eur_p90\":" + JsonNumber(eurRange.p90);
+  json += ",\"eur_p50\":" + JsonNumber(eurRange.p50);
+  json += ",\"eur_p10\":" + JsonNumber(eurRange.p10);
+  json += ",\"range_samples\":" + std::to_string(analysis.range.samples);
+  json += ",\"seed\":" + std::to_string(analysis.range.seed);
   json += ",\"limit_rate\":" + JsonNumber(forecast.limitRate);
   json += ",\"years_to_limit\":" +
           JsonNumber(forecast.limitReached ? forecast.stopTime - forecast.startTime : INFINITY);
@@ -192,16 +216,20 @@ std::string DeclineReportJson(std::string_view name, const DeclineAnalysis& anal
   }
   json += "],\"forecast\":[";
   for (std::size_t i = 0; i < forecast.years.size(); ++i) {
-    const ForecastYear& year = forecast.years[i];
-    json += std::string(i > 0 ? "," : "") + "{\"year\":" + std::to_string(year.year) +
+    const ForecastPeriod& year = forecast.years[i];
+    json += std::string(i > 0 ? "," : "") + "{\"year\":" + std::to_string(year.number) +
             ",\"ends\":" + JsonText(DailyDateText(year.endDay)) +
             ",\"rate\":" + JsonNumber(year.rate) + ",\"volume\":" + JsonNumber(year.volume) +
-            ",\"cumulative\":" + JsonNumber(year.cumulative) + "}";
+            ",\"cumulative\":" + JsonNumber(year.cumulative) +
+            ",\"rate_p90\":" + JsonNumber(ranged ? year.rateRange.p90 : NAN) +
+            ",\"rate_p50\":" + JsonNumber(ranged ? year.rateRange.p50 : NAN) +
+            ",\"rate_p10\":" + JsonNumber(ranged ? year.rateRange.p10 : NAN) + "}";
   }
   return json + "]}\n";
 }
 
-const char* const DeclineCsvHeader = "well,stream,model,qi,di,b,eur,flags\n";
+const char* const DeclineCsvHeader =
+    "well,stream,model,qi,di,b,eur,eur_p90,eur_p50,eur_p10,flags\n";
 
 std::string DeclineCsvLine(std::string_view name, const DeclineAnalysis& analysis) {
   if (analysis.verdict != FitVerdict::Fitted) {
@@ -211,7 +239,8 @@ std::string DeclineCsvLine(std::string_view name, const DeclineAnalysis& analysi
   const ArpsCurve& curve = analysis.fit.curve;
   return line + DeclineModelName(analysis.fit.model) + Format(",%.6g", curve.qi()) +
          Format(",%.6g", curve.di()) + Format(",%.4f", curve.b()) +
-         Format(",%.0f,", analysis.forecast.eur) + CsvText(FlagsText(analysis, "; ")) + "\n";
+         Format(",%.0f,", analysis.forecast.eur) + RangeCsv(analysis.range) +
+         CsvText(FlagsText(analysis, "; ")) + "\n";
 }
 
 std::string DeclineJsonProblem(std::string_view name, Stream stream, std::string_view problem) {
@@ -220,7 +249,7 @@ std::string DeclineJsonProblem(std::string_view name, Stream stream, std::string
 }
 
 std::string DeclineCsvProblem(std::string_view name, Stream stream, std::string_view problem) {
-  return CsvText(name) + "," + StreamName(stream) + ",,,,,," + CsvText(problem) + "\n";
+  return CsvText(name) + "," + StreamName(stream) + ",,,,,,,,," + CsvText(problem) + "\n";
 }
 
 }  // namespace wellrun

@@ -19,7 +19,8 @@ std::string DeclineReportText(std::string_view name, const DeclineAnalysis& anal
 std::string DeclineReportJson(std::string_view name, const DeclineAnalysis& analysis);
 
 // The CSV header and one line per well: name, stream, model, qi, Di (nominal
-// per year), b, EUR and the flags (the reason, for a history not fitted).
+// per year), b, EUR, its P90, P50 and P10 and the flags (the reason, for a
+// history not fitted).
 extern const char* const DeclineCsvHeader;
 std::string DeclineCsvLine(std::string_view name, const DeclineAnalysis& analysis);
 

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "files/FileDescriptor.h"
@@ -34,8 +36,8 @@ int TakeOverAttributes(const TemporaryFile& temporary, const std::string& target
 }
 
 // The common steps around filling the temporary file.
-int Replacing(const HostFile& file, const std::function<int(int fd)>& fill,
-              Durability durability = Durability::Flushed) {
+int ReplacingPlainFile(const HostFile& file, const std::function<int(int fd)>& fill,
+                       Durability durability) {
   RemoveStaleTemporaryFiles(file.directory);
   TemporaryFile temporary;
   if (const int error = temporary.Create(file.directory)) return error;
@@ -51,6 +53,41 @@ int Replacing(const HostFile& file, const std::function<int(int fd)>& fill,
   ReachedFileStep(FileStep::Renamed);
   if (durability == Durability::Flushed) FlushDirectory(file.directory);
   return 0;
+}
+
+// A named pipe or a character device (a terminal, /dev/null, a printer) is
+// written into as it is: renaming a file over it would put a plain file in
+// the place of a device. A pipe that nobody reads is not waited for.
+int WritingInto(const HostFile& file, const std::function<int(int fd)>& fill) {
+  FileDescriptor target(::open(file.path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!target.IsOpen()) return errno;
+  ::fcntl(target.Get(), F_SETFL, ::fcntl(target.Get(), F_GETFL) & ~O_NONBLOCK);
+  if (const int error = fill(target.Get())) return error;
+  return target.Close();
+}
+
+// What takes the content: a plain file (or nothing yet) is replaced whole;
+// a link to a plain file keeps its link, and the file it leads to is
+// replaced; a pipe or character device is written into; anything else
+// (a directory, a block device, a socket) is refused.
+int Replacing(const HostFile& file, const std::function<int(int fd)>& fill,
+              Durability durability = Durability::Flushed) {
+  struct stat target {};
+  if (::stat(file.path.c_str(), &target) != 0) return ReplacingPlainFile(file, fill, durability);
+  if (S_ISFIFO(target.st_mode) || S_ISCHR(target.st_mode)) return WritingInto(file, fill);
+  if (S_ISDIR(target.st_mode)) return EISDIR;
+  if (!S_ISREG(target.st_mode)) return ENODEV;
+  struct stat entry {};
+  if (::lstat(file.path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) {
+    return ReplacingPlainFile(file, fill, durability);
+  }
+  std::unique_ptr<char, decltype(&std::free)> real(::realpath(file.path.c_str(), nullptr),
+                                                   &std::free);
+  if (!real) return errno;
+  HostFile resolved = file;
+  resolved.path = real.get();
+  resolved.directory = resolved.path.substr(0, resolved.path.rfind('/') + 1);
+  return ReplacingPlainFile(resolved, fill, durability);
 }
 
 }  // namespace

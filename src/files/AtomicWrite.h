@@ -1,6 +1,7 @@
 // Writing a whole file so that it is at every moment either whole and old or
 // whole and new: the content goes to a temporary file beside the target, is
-// flushed to the disk, and the temporary file is renamed over the target.
+// flushed to the disk, and the temporary file is renamed over the target,
+// which is never anything but a plain file.
 #pragma once
 
 #include <string>
@@ -17,7 +18,10 @@ namespace wellrun {
 enum class Durability { Flushed, Unflushed };
 
 // Makes file hold exactly content. An existing file's permissions (and owner
-// where the host allows) are kept. The errno of a failure (the target then
+// where the host allows) are kept. A link keeps leading where it led (the
+// file it leads to is replaced); a named pipe or a character device is
+// written into, never replaced; a directory (EISDIR) or another kind of
+// file (ENODEV) is refused. The errno of a failure (the target then
 // untouched and no temporary file left), 0 when done.
 int WriteReplacing(const HostFile& file, std::string_view content,
                    Durability durability = Durability::Flushed);

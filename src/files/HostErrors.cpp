@@ -40,11 +40,13 @@ int FailureForHostError(int hostError, bool directoryMissing) {
     case ENAMETOOLONG:
     case EINVAL: return FailureCode::BadFileName;
     case EISDIR:
+    case ENODEV:
     case EBUSY:
     case ETXTBSY: return FailureCode::PathFileAccessError;
     case EMFILE:
     case ENFILE: return FailureCode::TooManyFiles;
     case ENOMEM: return FailureCode::OutOfMemory;
+    case ENXIO: return FailureCode::DeviceUnavailable;
     default: return FailureCode::DeviceIoError;
   }
 }
@@ -68,6 +70,9 @@ std::string HostErrorWords(int hostError) {
     case ENFILE: return "too many files are open";
     case ENOMEM: return "out of memory";
     case EIO: return "the disk could not be read or written";
+    case EPIPE: return "nothing reads it any more";
+    case ENXIO: return "nothing reads from it";
+    case ENODEV: return "a device or socket, not a plain file";
     default: return std::strerror(hostError);
   }
 }

@@ -10,14 +10,14 @@
 #include "base/Failure.h"
 #include "console/Console.h"
 #include "headless/HeadlessFrontend.h"
-#include "jobs/FittedCurve.h"
+#include "jobs/ChartFitOption.h"
 #include "jobs/JobConfiguration.h"
 #include "jobs/JobWell.h"
 #include "jobs/OptionValues.h"
 #include "jobs/ParallelTasks.h"
 #include "jobs/ProgressBar.h"
 #include "jobs/WellChart.h"
-#include "shell/ConfigurationFile.h"
+#include "model/ConfigurationFile.h"
 
 namespace wellrun {
 
@@ -185,7 +185,7 @@ std::vector<JobOption> ChartJobOptions(ChartJobRequest& job) {
          chart.scale = *scale;
          return {};
        }},
-      {"--output", "-o", "FILE", "the image of the one well charted", "",
+      {"--output", "-o", "FILE", "the image of the one well charted; - for standard output", "",
        [&job](std::string_view value) {
          job.output = std::string(value);
          return std::string();
@@ -274,8 +274,12 @@ int RunChartJob(const std::vector<std::string>& arguments, const JobStreams& str
       ++written;
     } else {
       ++failed;
-      SayMessage(streams, wells[i] + ": " + outcomes[i].problem);
+      SayMessage(streams, AboutFile(wells[i], outcomes[i].problem));
     }
+  }
+  if (job->output == StandardOutputImage && written == 1) {
+    const std::vector<std::uint8_t>& png = outcomes[0].png;
+    WriteResults(streams, {reinterpret_cast<const char*>(png.data()), png.size()});
   }
   if (wells.size() > 1) {
     SayMessage(streams, std::to_string(written) + (written == 1 ? " chart" : " charts") +

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "jobs/ChartRequest.h"
+#include "charts/ChartRequest.h"
 #include "jobs/JobOptions.h"
 #include "jobs/JobStreams.h"
 

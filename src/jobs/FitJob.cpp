@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -10,7 +11,9 @@
 #include "base/Rounding.h"
 #include "charts/TimeWindow.h"
 #include "decline/DeclineReport.h"
+#include "jobs/DeclineFitOptions.h"
 #include "jobs/JobWell.h"
+#include "jobs/OptionMakers.h"
 #include "jobs/OptionValues.h"
 #include "jobs/ParallelTasks.h"
 #include "jobs/ProgressBar.h"
@@ -20,62 +23,6 @@ namespace wellrun {
 namespace {
 
 constexpr std::array<std::string_view, 3> StreamWords = {"gas", "oil", "water"};
-constexpr std::array<std::string_view, 2> ReadingWords = {"volumes", "rates"};
-constexpr std::array<std::string_view, 4> ModelWords = {"exponential", "hyperbolic", "harmonic",
-                                                        "auto"};
-constexpr int MaxThreads = 256;
-// The largest rate a limit may name: far beyond any well, still a plain number.
-constexpr double MaxLimitRate = 1e12;
-
-// An option whose value is one word of a few (shown in the help as
-// `value`), taken as the word's position.
-template <typename Choice>
-JobOption WordOption(std::string name, std::string value, std::string help, std::string byDefault,
-                     std::span<const std::string_view> words, Choice& choice) {
-  return {std::move(name),
-          "",
-          std::move(value),
-          std::move(help),
-          std::move(byDefault),
-          [words, &choice](std::string_view text) -> std::string {
-            const std::optional<std::size_t> word = OneOf(text, words);
-            if (!word) return "expected one of " + Choices(words);
-            choice = static_cast<Choice>(*word);
-            return {};
-          }};
-}
-
-std::string NumberText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
-
-// An option whose value is a number from min to max, taken as it is
-// (multiplied by `unit`).
-JobOption NumberOption(std::string name, std::string value, std::string help, std::string byDefault,
-                       double min, double max, double unit, double& number) {
-  const std::string problem =
-      "expected a number from " + NumberText(min) + " to " + NumberText(max);
-  return {std::move(name),
-          "",
-          std::move(value),
-          std::move(help),
-          std::move(byDefault),
-          [min, max, unit, problem, &number](std::string_view text) -> std::string {
-            const std::optional<double> read = DecimalIn(text, min, max);
-            if (!read) return problem;
-            number = *read * unit;
-            return {};
-          }};
-}
-
-JobOption FlagOption(std::string name, std::string help, bool& flag) {
-  return {std::move(name), "", "", std::move(help), "", [&flag](std::string_view) {
-            flag = true;
-            return std::string();
-          }};
-}
 
 // One well's result, as the job writes it.
 struct FitOutcome {
@@ -108,7 +55,7 @@ FitOutcome FitWell(const FitJobRequest& request, const std::string& path) {
 
 std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
   DeclineOptions& decline = request.decline;
-  return {
+  std::vector<JobOption> options = {
       WordOption("--stream", Choices(StreamWords), "the production fitted", "gas", StreamWords,
                  decline.stream),
       {"--from", "", "DATE", "the first reading fitted, by its date exactly as the well holds it",
@@ -122,35 +69,20 @@ std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
          request.to = std::string(value);
          return std::string();
        }},
-      WordOption("--readings", Choices(ReadingWords),
-                 "what a reading holds: its period's volume, or a daily rate", "volumes",
-                 ReadingWords, decline.readings),
-      WordOption("--model", "MODEL",
-                 "the decline fitted: exponential, hyperbolic, harmonic, or auto (chosen by AICc)",
-                 "auto", ModelWords, decline.model),
-      NumberOption("--b-max", "B", "the largest hyperbolic exponent b allowed", "2", 0.01, 10, 1,
-                   decline.bMax),
-      NumberOption("--dmin", "PERCENT", "the terminal decline, effective per year; 0 for none", "6",
-                   0, 99, 0.01, decline.terminalEffective),
-      NumberOption("--limit", "RATE", "the economic limit, a daily rate",
-                   "1 % of the fitted initial rate", 0, MaxLimitRate, 1, decline.limitRate),
-      NumberOption("--years", "N", "the forecast's horizon after the last reading", "50", 1, 1000,
-                   1, decline.years),
       FlagOption("--table", "add the forecast year by year", request.table),
       FlagOption("--json", "the same as one JSON object per well, for other programs",
                  request.json),
       FlagOption("--csv",
-                 "one CSV line per well: name, stream, model, qi, Di, b, EUR, "
-                 "flags (for a field)",
+                 "one CSV line per well: name, stream, model, qi, Di, b, EUR, its P90, "
+                 "P50 and P10, flags (for a field)",
                  request.csv),
-      {"--jobs", "-j", "N", "wells fitted at the same time", "one per core",
-       [&request](std::string_view value) -> std::string {
-         const std::optional<int> threads = WholeNumberIn(value, 1, MaxThreads);
-         if (!threads) return "expected a whole number from 1 to " + std::to_string(MaxThreads);
-         request.threads = *threads;
-         return {};
-       }},
+      ThreadsOption("wells fitted at the same time", request.threads),
   };
+  // The fit's own options, after the window.
+  std::vector<JobOption> fit = DeclineFitOptions(decline);
+  options.insert(options.begin() + 3, std::make_move_iterator(fit.begin()),
+                 std::make_move_iterator(fit.end()));
+  return options;
 }
 
 DeclineAnalysis AnalyseLoadedWell(const ProgramState& state, const FitJobRequest& request) {
@@ -201,9 +133,9 @@ int RunFitJob(const std::vector<std::string>& arguments, const JobStreams& strea
     results += outcome.text;
     if (!outcome.problem.empty()) ++failed;
   }
-  WriteText(streams.out, results);
+  WriteResults(streams, results);
   for (std::size_t i = 0; i < wells.size(); ++i) {
-    if (!outcomes[i].problem.empty()) SayMessage(streams, wells[i] + ": " + outcomes[i].problem);
+    if (!outcomes[i].problem.empty()) SayMessage(streams, AboutFile(wells[i], outcomes[i].problem));
   }
   if (wells.size() > 1) {
     SayMessage(streams, std::to_string(wells.size() - failed) +

@@ -4,12 +4,12 @@
 
 #include "base/Ascii.h"
 #include "base/Failure.h"
+#include "exports/SpreadsheetColumns.h"
+#include "exports/SpreadsheetText.h"
+#include "exports/SpreadsheetValues.h"
 #include "files/Backups.h"
 #include "files/HostFiles.h"
 #include "files/ShortFileName.h"
-#include "jobs/SpreadsheetColumns.h"
-#include "jobs/SpreadsheetText.h"
-#include "jobs/SpreadsheetValues.h"
 #include "model/WellFile.h"
 
 namespace wellrun {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/Failure.h"
-#include "shell/ConfigurationFile.h"
+#include "model/ConfigurationFile.h"
 
 namespace wellrun {
 

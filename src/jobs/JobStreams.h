@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Failure.h"
+#include "base/FailureText.h"
 
 namespace wellrun {
 
@@ -21,14 +22,27 @@ struct JobStreams {
   int err = 2;
 };
 
-// Writes the whole text to the descriptor; a descriptor that takes nothing
-// more (a closed pipe) is not an error of the job's own.
+// Writes results (a listing, CSV, JSON, help) to the job's output, whole. A
+// write that fails, a full disk or a reader that has gone, is a failure
+// naming standard output: results that did not arrive are never reported
+// as done.
+void WriteResults(const JobStreams& streams, std::string_view text);
+
+// Closes the job's output at the end of the run and reports a failure the
+// host only gives at close; returns the status the job ends with.
+int FinishResults(const JobStreams& streams, int status);
+
+// Writes the text to the descriptor as it is, for the progress bar, which
+// is drawn only on a terminal and may be lost without harm.
 void WriteText(int fd, std::string_view text);
 
-// One message line on the job's error stream: "wellrun: " and the text.
+// One message line on the job's error stream: "wellrun: " and the text, with
+// every control byte in it shown escaped, since names, dates and items from
+// outside are part of many messages.
 void SayMessage(const JobStreams& streams, std::string_view text);
 
-// A failure in words: "failure N", then its detail when it has one.
-std::string FailureText(const Failure& failure);
+// A message about one input file: the text, led by the file's name unless
+// the text names it first already (a failure's detail mostly does).
+std::string AboutFile(std::string_view file, std::string_view text);
 
 }  // namespace wellrun

@@ -48,7 +48,8 @@ constexpr Job Jobs[] = {
      "Fits an Arps decline (exponential, hyperbolic or harmonic, with a terminal\n"
      "decline) to one stream of the well by least squares on the logarithm of the\n"
      "rate, and forecasts it: qi, Di and b, the fit's quality, cumulative to date,\n"
-     "remaining, EUR and the time to the economic limit. Rows with zero production\n"
+     "remaining, EUR with its P90/P50/P10 range (a block bootstrap of the fit's\n"
+     "residuals) and the time to the economic limit. Rows with zero production\n"
      "are left out and counted. A well that cannot be fitted (fewer than 3 good\n"
      "rows, no decline) is refused with the reason; a fit on a bound or missing the\n"
      "history is flagged. Many wells are fitted at the same time with --csv or --json.\n",
@@ -122,29 +123,28 @@ std::string JobHelp(const Job& job) {
          "\n" + job.optionsHelp();
 }
 
-int RunJob(std::span<const std::string> arguments, const JobStreams& streams) {
-  // A write beyond the file-size limit is a failure of the write (61), not
-  // the end of the process.
-  std::signal(SIGXFSZ, SIG_IGN);
+namespace {
+
+int RunNamedJob(std::span<const std::string> arguments, const JobStreams& streams) {
   if (arguments.empty()) return Usage(streams, "no job given");
   const std::string& first = arguments.front();
   if (first == "-h" || first == "--help") {
-    WriteText(streams.out, ProgramHelp());
+    WriteResults(streams, ProgramHelp());
     return JobStatus::Done;
   }
   if (first == "--version") {
-    WriteText(streams.out, VersionText());
+    WriteResults(streams, VersionText());
     return JobStatus::Done;
   }
   if (first == "help") {
     if (arguments.size() == 1) {
-      WriteText(streams.out, ProgramHelp());
+      WriteResults(streams, ProgramHelp());
       return JobStatus::Done;
     }
     if (arguments.size() > 2) return Usage(streams, "help takes one job name");
     const Job* job = FindJob(arguments[1]);
     if (job == nullptr) return Usage(streams, "no job is called " + arguments[1]);
-    WriteText(streams.out, JobHelp(*job));
+    WriteResults(streams, JobHelp(*job));
     return JobStatus::Done;
   }
   const Job* job = FindJob(first);
@@ -154,10 +154,25 @@ int RunJob(std::span<const std::string> arguments, const JobStreams& streams) {
   }
   const std::span<const std::string> rest = arguments.subspan(1);
   if (AsksForHelp(rest)) {
-    WriteText(streams.out, JobHelp(*job));
+    WriteResults(streams, JobHelp(*job));
     return JobStatus::Done;
   }
   return job->run(std::vector<std::string>(rest.begin(), rest.end()), streams);
+}
+
+}  // namespace
+
+int RunJob(std::span<const std::string> arguments, const JobStreams& streams) {
+  // A write beyond the file-size limit is a failure of the write (61), not
+  // the end of the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return RunNamedJob(arguments, streams);
+  } catch (const Failure& failure) {
+    // Results that could not be written, or a failure no job caught.
+    SayMessage(streams, FailureText(failure));
+    return JobStatus::Failed;
+  }
 }
 
 }  // namespace wellrun

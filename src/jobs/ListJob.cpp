@@ -16,14 +16,20 @@ namespace wellrun {
 
 namespace {
 
-// A date text with its control bytes written as the printer writes them.
-std::string PrintableDate(std::string_view date) {
-  std::string printable(date);
-  for (char& c : printable) {
+// A date text as a spreadsheet cell: its control bytes written as the
+// printer writes them, and an apostrophe before a text a spreadsheet would
+// run as a formula (one that starts with =, +, - or @), as spreadsheet
+// exports do, so a well file cannot make a spreadsheet run anything.
+std::string DateCell(std::string_view date) {
+  std::string cell(date);
+  for (char& c : cell) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) c = PrintedControlByte;
   }
-  return printable;
+  if (!cell.empty() && std::string_view("=+-@").find(cell.front()) != std::string_view::npos) {
+    cell.insert(0, 1, '\'');
+  }
+  return cell;
 }
 
 }  // namespace
@@ -34,7 +40,7 @@ std::string ListingCsv(const ProgramState& state) {
   for (int row = 1; row <= count; ++row) {
     const WellRecord& record = state.WellTable[row];
     RecordWriter line;
-    line.Text(PrintableDate(record.date))
+    line.Text(DateCell(record.date))
         .Number(record.pressure)
         .Number(record.gas)
         .Number(record.oil)
@@ -73,20 +79,21 @@ int RunListJob(const std::vector<std::string>& arguments, const JobStreams& stre
     return JobStatus::Usage;
   }
   const std::string& well = parsed.operands.front();
+  auto state = std::make_unique<ProgramState>();
   try {
-    auto state = std::make_unique<ProgramState>();
     LoadWellAt(*state, well);
-    if (request.csv) {
-      WriteText(streams.out, ListingCsv(*state));
-    } else {
-      HeadlessFrontend frontend;
-      const Console console(frontend);
-      Printout printer(Printout::ToDescriptor{streams.out});
-      PrintListing(printer, *state, request.date.empty() ? console.DateText() : request.date);
-    }
   } catch (const Failure& failure) {
-    SayMessage(streams, well + ": " + FailureText(failure));
+    SayMessage(streams, AboutFile(well, FailureText(failure)));
     return JobStatus::Failed;
+  }
+  // A failure to write the results is the job's own (see RunJob).
+  if (request.csv) {
+    WriteResults(streams, ListingCsv(*state));
+  } else {
+    HeadlessFrontend frontend;
+    const Console console(frontend);
+    Printout printer(Printout::ToDescriptor{streams.out});
+    PrintListing(printer, *state, request.date.empty() ? console.DateText() : request.date);
   }
   return JobStatus::Done;
 }

@@ -55,6 +55,23 @@ JobOption NumberOption(std::string name, std::string value, std::string help, st
           }};
 }
 
+JobOption WholeOption(std::string name, std::string value, std::string help, std::string byDefault,
+                      int min, int max, const std::function<void(int)>& keep) {
+  const std::string problem =
+      "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+  return {std::move(name),
+          "",
+          std::move(value),
+          std::move(help),
+          std::move(byDefault),
+          [min, max, problem, keep](std::string_view text) -> std::string {
+            const std::optional<int> read = WholeNumberIn(text, min, max);
+            if (!read) return problem;
+            keep(*read);
+            return {};
+          }};
+}
+
 JobOption TextOption(std::string name, std::string shortName, std::string value, std::string help,
                      std::string byDefault, std::string& text) {
   return {std::move(name),

@@ -2,6 +2,7 @@
 // number in a range, a text taken as it is.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,10 @@ JobOption NumberOption(std::string name, std::string value, std::string help, st
                        double min, double max, double unit, double& number);
 JobOption NumberOption(std::string name, std::string value, std::string help, std::string byDefault,
                        double min, double max, std::optional<double>& number);
+
+// An option whose value is a whole number from min to max, handed to `keep`.
+JobOption WholeOption(std::string name, std::string value, std::string help, std::string byDefault,
+                      int min, int max, const std::function<void(int)>& keep);
 
 // An option whose value is any text, kept as it is.
 JobOption TextOption(std::string name, std::string shortName, std::string value, std::string help,

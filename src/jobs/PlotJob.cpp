@@ -1,5 +1,6 @@
 #include "jobs/PlotJob.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "base/Failure.h"
 #include "base/Rounding.h"
+#include "jobs/DeclineFitOptions.h"
 #include "jobs/JobConfiguration.h"
 #include "jobs/JobWell.h"
 #include "jobs/OptionMakers.h"
@@ -28,14 +30,10 @@ constexpr std::array<std::string_view, 3> FitStreamWords = {"gas", "oil", "water
 constexpr std::array<std::string_view, 3> AlignWords = {"calendar", "first", "peak"};
 constexpr std::array<std::string_view, 2> FieldWords = {"stacked", "line"};
 constexpr std::array<std::string_view, 2> ZeroWords = {"gap", "floor"};
-constexpr std::array<std::string_view, 2> ReadingWords = {"volumes", "rates"};
-constexpr std::array<std::string_view, 4> ModelWords = {"exponential", "hyperbolic", "harmonic",
-                                                        "auto"};
 constexpr std::array<std::string_view, 3> FormatWords = {"png", "svg", "pdf"};
 constexpr int MinSide = 200;
 constexpr int MaxSide = 8000;
 constexpr double MaxBound = 1e15;
-constexpr double MaxLimitRate = 1e12;
 
 std::string TakeStreams(PlotSettings& settings, std::string_view list) {
   settings.streams.clear();
@@ -162,7 +160,7 @@ const char* PlotKindWord(PlotKind kind) { return KindWords[static_cast<std::size
 
 std::vector<JobOption> PlotJobOptions(PlotJobRequest& request) {
   PlotSettings& settings = request.settings;
-  return {
+  std::vector<JobOption> options = {
       WordOption("--kind", "KIND",
                  "rate, cum (cumulative), ratecum (rate against cumulative), ratios, overlay, "
                  "field or type",
@@ -207,9 +205,6 @@ std::vector<JobOption> PlotJobOptions(PlotJobRequest& request) {
       WordOption("--zeros", Choices(ZeroWords),
                  "a zero or missing reading as a gap in the curve, or on the axis's floor", "gap",
                  ZeroWords, settings.zeros),
-      WordOption("--readings", Choices(ReadingWords),
-                 "what a reading holds: its period's volume, or a daily rate", "volumes",
-                 ReadingWords, settings.readings),
       {"--units", "", "UNITS",
        "the units in the titles: field (psi, Mcf, bbl), metric (bar, Sm3), or a list such as "
        "gas=Mcf,oil=bbl,water=bbl,pressure=psi",
@@ -234,13 +229,6 @@ std::vector<JobOption> PlotJobOptions(PlotJobRequest& request) {
                  "the first shown", request.fitFrom),
       TextOption("--fit-to", "DATE", "the last reading fitted, likewise", "the last shown",
                  request.fitTo),
-      WordOption("--model", "MODEL",
-                 "the decline fitted: exponential, hyperbolic, harmonic, or auto (chosen by AICc)",
-                 "auto", ModelWords, request.decline.model),
-      NumberOption("--dmin", "PERCENT", "the terminal decline, effective per year; 0 for none", "6",
-                   0, 99, 0.01, request.decline.terminalEffective),
-      NumberOption("--limit", "RATE", "the economic limit, a daily rate",
-                   "1 % of the fitted initial rate", 0, MaxLimitRate, 1, request.decline.limitRate),
       NumberOption("--forecast-years", "N", "the forecast drawn after the last reading", "5", 0,
                    100, 1, request.forecastYears),
       TextOption("--from", "DATE", "the first reading shown, by its date as the well holds it",
@@ -262,6 +250,14 @@ std::vector<JobOption> PlotJobOptions(PlotJobRequest& request) {
                  "png", FormatWords, request.format),
       ThreadsOption("wells read and drawn at the same time", request.threads),
   };
+  // The fit's own options, after --fit-to (its readings are the plot's too).
+  std::vector<JobOption> fit = DeclineFitOptions(request.decline);
+  const auto after = std::find_if(options.begin(), options.end(), [](const JobOption& option) {
+    return option.name == "--fit-to";
+  });
+  options.insert(after + 1, std::make_move_iterator(fit.begin()),
+                 std::make_move_iterator(fit.end()));
+  return options;
 }
 
 int RunPlotJob(const std::vector<std::string>& arguments, const JobStreams& streams) {
@@ -276,6 +272,7 @@ int RunPlotJob(const std::vector<std::string>& arguments, const JobStreams& stre
   const std::vector<std::string>& wells = parsed.operands;
   if (wells.empty()) return usage("no well file given");
   if (std::string problem = KindProblem(*request); !problem.empty()) return usage(problem);
+  request->settings.readings = request->decline.readings;
   if (!request->output.empty() && !request->outDir.empty())
     return usage("-o and --out-dir together");
   const bool many = DrawsManyWells(request->settings.kind);

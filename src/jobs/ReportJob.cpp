@@ -10,6 +10,7 @@
 #include "base/Failure.h"
 #include "decline/DeclineReport.h"
 #include "files/HostFiles.h"
+#include "jobs/DeclineFitOptions.h"
 #include "jobs/JobConfiguration.h"
 #include "jobs/JobWell.h"
 #include "jobs/OptionMakers.h"
@@ -26,10 +27,6 @@ namespace wellrun {
 namespace {
 
 constexpr std::array<std::string_view, 3> StreamWords = {"gas", "oil", "water"};
-constexpr std::array<std::string_view, 2> ReadingWords = {"volumes", "rates"};
-constexpr std::array<std::string_view, 4> ModelWords = {"exponential", "hyperbolic", "harmonic",
-                                                        "auto"};
-constexpr double MaxLimitRate = 1e12;
 constexpr PlotSize WellPlotSize{800, 460};
 constexpr PlotSize FieldPlotSize{960, 560};
 constexpr const char* PlotsFolder = "plots";
@@ -137,24 +134,12 @@ std::vector<std::string> FieldPlots(const ReportJobRequest& request, const std::
 
 std::vector<JobOption> ReportJobOptions(ReportJobRequest& request) {
   DeclineOptions& decline = request.decline;
-  return {
+  std::vector<JobOption> options = {
       TextOption("--html", "", "OUT",
                  "the report's folder: OUT/index.html and its plots (made when missing)", "",
                  request.folder),
       WordOption("--stream", Choices(StreamWords), "the production fitted and summed", "gas",
                  StreamWords, decline.stream),
-      WordOption("--readings", Choices(ReadingWords),
-                 "what a reading holds: its period's volume, or a daily rate", "volumes",
-                 ReadingWords, decline.readings),
-      WordOption("--model", "MODEL",
-                 "the decline fitted: exponential, hyperbolic, harmonic, or auto (chosen by AICc)",
-                 "auto", ModelWords, decline.model),
-      NumberOption("--dmin", "PERCENT", "the terminal decline, effective per year; 0 for none", "6",
-                   0, 99, 0.01, decline.terminalEffective),
-      NumberOption("--limit", "RATE", "the economic limit, a daily rate",
-                   "1 % of the fitted initial rate", 0, MaxLimitRate, 1, decline.limitRate),
-      NumberOption("--years", "N", "the forecast's horizon after the last reading", "50", 1, 1000,
-                   1, decline.years),
       {"--units", "", "UNITS",
        "the units in the titles: field (psi, Mcf, bbl), metric (bar, Sm3), or a list such as "
        "gas=Mcf,oil=bbl,water=bbl,pressure=psi",
@@ -169,6 +154,10 @@ std::vector<JobOption> ReportJobOptions(ReportJobRequest& request) {
                  request.company),
       ThreadsOption("wells read, fitted and drawn at the same time", request.threads),
   };
+  std::vector<JobOption> fit = DeclineFitOptions(decline);
+  options.insert(options.begin() + 2, std::make_move_iterator(fit.begin()),
+                 std::make_move_iterator(fit.end()));
+  return options;
 }
 
 int RunReportJob(const std::vector<std::string>& arguments, const JobStreams& streams) {

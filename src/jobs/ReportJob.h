@@ -16,9 +16,16 @@
 
 namespace wellrun {
 
+// The report's range of each well's EUR: fewer resampled histories than
+// the fit job's, so that a field of a hundred wells is reported in about a
+// second on two cores (--samples gives more).
+inline constexpr int ReportSamples = 100;
+
 struct ReportJobRequest {
+  ReportJobRequest() { decline.range.samples = ReportSamples; }
+
   std::string folder;                  // --html: the report's folder
-  DeclineOptions decline;              // the stream fitted, its model and limits
+  DeclineOptions decline;              // the stream fitted, its model, limits and range
   StreamUnits units;                   // --units
   std::optional<std::string> company;  // none: WELLRUN.CNF's name, else none
   int threads = 0;                     // 0: one per core

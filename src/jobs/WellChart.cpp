@@ -81,10 +81,15 @@ WellChartOutcome ChartWell(const ChartRequest& request, const std::string& wellP
       return outcome;
     }
     outcome.notes = PaintRequestedChart(console, *state, request);
+    if (imagePath == StandardOutputImage) {
+      outcome.png = ChartImageBytes(console.Surface(), request.scale);
+      outcome.written = true;
+      return outcome;
+    }
     if (const Failure failure = WriteChartImage(imagePath, console.Surface(),
                                                 {.scale = request.scale, .flushed = false});
         failure.code != 0) {
-      outcome.problem = failure.detail + " (failure " + std::to_string(failure.code) + ")";
+      outcome.problem = FailureText(failure);
       return outcome;
     }
     outcome.written = true;

@@ -4,11 +4,12 @@
 // overlays drawn over it and the image written.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "charts/ChartRequest.h"
 #include "console/Console.h"
-#include "jobs/ChartRequest.h"
 #include "model/ProgramState.h"
 
 namespace wellrun {
@@ -31,10 +32,15 @@ struct WellChartOutcome {
   bool written = false;
   std::string problem;             // why it was not written
   std::vector<std::string> notes;  // said even when it was written
+  std::vector<std::uint8_t> png;   // the image, when it goes to standard output
 };
 
+// The image path that stands for standard output ("-o -").
+inline constexpr const char* StandardOutputImage = "-";
+
 // The whole chart of one well, on a console and state of its own, the image
-// written to imagePath. Never throws: a bad well is an outcome like any other.
+// written to imagePath (kept in the outcome for StandardOutputImage). Never throws: a bad well is
+// an outcome like any other.
 WellChartOutcome ChartWell(const ChartRequest& request, const std::string& wellPath,
                            const std::string& imagePath);
 

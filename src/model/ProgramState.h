@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "files/FileIdentity.h"
 #include "model/WellTable.h"
@@ -31,6 +32,11 @@ struct GraphSettings {
   float PeriodStart = 0;
   float PeriodEnd = 0;
   float AxisEnd = 0;
+  // The dates the time axis shows for the rows after the well's last one
+  // when a forecast range reaches past it: the chart's own, from row
+  // ForecastFirstRow on, never written into the well table.
+  int ForecastFirstRow = 0;
+  std::vector<std::string> ForecastDates;
 
   void ShowAllLines() { ShowPressure = ShowGas = ShowOil = ShowWater = ShowGor = "Y"; }
 };
@@ -60,6 +66,7 @@ inline void ShowWholeWell(ProgramState& state) {
   graph.PeriodStart = 1;
   graph.PeriodEnd = state.RecordCount;
   graph.AxisEnd = state.RecordCount;
+  graph.ForecastDates.clear();
   graph.ShowAllLines();
 }
 

@@ -43,13 +43,13 @@ std::vector<Tick> StepTicks(double first, double last, double step) {
 }
 
 // The step a linear axis from lo to hi takes: the least whose labels, counted
-// by `labels(step)`, are at most ten.
+// by `labels(step)`, are at most `most`.
 template <typename Count>
-double LinearStep(double lo, double hi, Count labels) {
-  RoundSteps steps((hi - lo) / MaxLinearLabels);
+double LinearStep(double lo, double hi, int most, Count labels) {
+  RoundSteps steps((hi - lo) / most);
   for (;;) {
     const double step = steps.Next();
-    if (labels(step) <= MaxLinearLabels) return step;
+    if (labels(step) <= most) return step;
   }
 }
 
@@ -80,7 +80,7 @@ std::string AxisNumberText(double value, double step) {
   return value < 0 && !zero ? "-" + out : out;
 }
 
-AxisLayout LinearAxis(double lo, double hi) {
+AxisLayout LinearAxis(double lo, double hi, int mostLabels) {
   if (!(hi > lo)) {
     if (lo == 0 || !std::isfinite(lo)) {
       lo = 0;
@@ -92,17 +92,31 @@ AxisLayout LinearAxis(double lo, double hi) {
       hi = 0;
     }
   }
-  const double step =
-      LinearStep(lo, hi, [&](double s) { return std::ceil(hi / s) - std::floor(lo / s) + 1; });
+  const double step = LinearStep(
+      lo, hi, mostLabels, [&](double s) { return std::ceil(hi / s) - std::floor(lo / s) + 1; });
   const double first = std::floor(lo / step);
   const double last = std::ceil(hi / step);
   return {first * step, last * step, false, StepTicks(first, last, step)};
 }
 
 AxisLayout LinearAxisBetween(double min, double max) {
-  const double step =
-      LinearStep(min, max, [&](double s) { return std::floor(max / s) - std::ceil(min / s) + 1; });
+  const double step = LinearStep(min, max, MaxLinearLabels, [&](double s) {
+    return std::floor(max / s) - std::ceil(min / s) + 1;
+  });
   return {min, max, false, StepTicks(std::ceil(min / step), std::floor(max / step), step)};
+}
+
+AxisLayout LinearAxisAcross(double lo, double hi, double pixels, double charPixels) {
+  AxisLayout axis;
+  for (int most = MaxLinearLabels; most >= 2; --most) {
+    axis = LinearAxis(lo, hi, most);
+    std::size_t widest = 0;
+    for (const Tick& tick : axis.ticks) widest = std::max(widest, tick.label.size());
+    const double room =
+        static_cast<double>(axis.ticks.size()) * static_cast<double>(widest + 3) * charPixels;
+    if (room <= pixels) break;
+  }
+  return axis;
 }
 
 namespace {

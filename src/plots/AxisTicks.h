@@ -21,9 +21,13 @@ struct AxisLayout {
 };
 
 // A linear axis over the values lo to hi: a step of 1, 2 or 5 times a power
-// of ten that gives 4 to 10 labels, the ends on whole steps. Equal ends are
-// widened around the value (to 0 to 1 when it is 0).
-AxisLayout LinearAxis(double lo, double hi);
+// of ten that gives 4 to 10 labels (at most `mostLabels`), the ends on whole
+// steps. Equal ends are widened around the value (to 0 to 1 when it is 0).
+AxisLayout LinearAxis(double lo, double hi, int mostLabels = 10);
+
+// The same across a plot `pixels` wide, with no more labels than fit side by
+// side at `charPixels` a character and three characters between them.
+AxisLayout LinearAxisAcross(double lo, double hi, double pixels, double charPixels);
 
 // The same with ends fixed by the user: the step is chosen as above, the
 // labels fall on whole steps inside the ends.

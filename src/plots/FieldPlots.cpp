@@ -167,6 +167,7 @@ DeclineAnalysis FitMedian(const std::vector<TypeCurveMonth>& months, const PlotS
     record.gas = static_cast<float>(month.p50);
   }
   DeclineOptions options = settings.fit ? settings.fit->options : DeclineOptions{};
+  options.range.samples = 0;  // the wells' own spread is drawn, not the fit's
   options.stream = Stream::Gas;
   options.readings = ReadingKind::Rates;
   options.firstRow = 1;

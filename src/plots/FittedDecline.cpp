@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "plots/DeclineRange.h"
-
 namespace wellrun {
 
 namespace {
@@ -28,15 +26,15 @@ FittedDecline FitDecline(const WellTable& rows, float recordCount, const FitRequ
   std::vector<double> times;
   times.reserve(CurveSamples + 1);
   for (int i = 0; i <= CurveSamples; ++i) times.push_back(end * i / CurveSamples);
-  const std::optional<RateRange> range = DeclineRateRange(analysis, times);
-  fitted.hasRange = range.has_value();
+  fitted.hasRange = analysis.range.samples > 0;
   const ArpsCurve& curve = analysis.fit.curve;
-  for (std::size_t i = 0; i < times.size(); ++i) {
-    DeclineSample sample{origin + times[i] * DaysPerYear, curve.Rate(times[i]),
-                         curve.Cumulative(times[i]), 0, 0};
-    if (range) {
-      sample.low = range->low[i];
-      sample.high = range->high[i];
+  for (const double time : times) {
+    DeclineSample sample{origin + time * DaysPerYear, curve.Rate(time), curve.Cumulative(time), 0,
+                         0};
+    if (fitted.hasRange) {
+      const Spread rates = analysis.range.RateAt(time);
+      sample.low = rates.p90;
+      sample.high = rates.p10;
     }
     fitted.samples.push_back(sample);
   }

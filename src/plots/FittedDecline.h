@@ -1,6 +1,6 @@
 // A decline fitted to one stream of a well and made ready to draw: the
 // analysis, the fitted curve sampled over the fit window and the forecast,
-// its P90 to P10 range where there is one, and the window shaded behind it.
+// its P90 to P10 range where the analysis made one, and the window shaded behind it.
 #pragma once
 
 #include <optional>

@@ -204,8 +204,11 @@ PlotAxes FitPlotAxes(const Plot& plot, double areaWidth, double areaHeight) {
     }
     axes.x = DateAxis(x.least, x.most, areaWidth, CharWidthShare * LabelSize);
   } else {
-    axes.x = FitNumberAxis(plot.x, x, areaWidth);
-    if (x.least >= 0 && !plot.x.min && axes.x.min < 0) axes.x = LinearAxis(0, x.most);
+    // Numbers across the plot (months, cumulative volumes) from zero, as
+    // many labels as fit side by side.
+    if (x.Empty()) x = {0, 1};
+    axes.x =
+        LinearAxisAcross(std::min(0.0, x.least), x.most, areaWidth, CharWidthShare * LabelSize);
   }
   axes.left = FitNumberAxis(plot.y, left, areaHeight);
   if (plot.rightY) axes.right = FitNumberAxis(*plot.rightY, right, areaHeight);

@@ -84,7 +84,7 @@ bool AddFittedDecline(const PlottedWell& well, const PlotSettings& settings, Wel
     return false;
   }
   Curve curve{FittedCurveLabel(fitted), Darker(StreamColour(stream)), {}, LineStyle::Dashed, 2};
-  Band band{"P90 to P10", StreamColour(stream), 0.18, {}, {}, {}};
+  Band band{StreamLabel(stream) + " P90 to P10", StreamColour(stream), 0.18, {}, {}, {}};
   for (const DeclineSample& sample : fitted.samples) {
     const PlotPoint point = place(sample, sample.rate);
     curve.points.push_back(point);

@@ -34,7 +34,7 @@ WellReport SummariseWell(const WellTable& rows, const WellSeries& series,
   if (report.fitted) {
     report.model = DeclineModelText(analysis);
     report.eur = analysis.forecast.eur;
-    report.range = DeclineRecoveryRange(analysis);
+    if (analysis.range.samples > 0) report.range = analysis.range.eur;
     report.flags = analysis.flags;
   } else {
     report.model = "not fitted";

@@ -10,7 +10,6 @@
 
 #include "decline/DeclineAnalysis.h"
 #include "model/WellTable.h"
-#include "plots/DeclineRange.h"
 #include "plots/StreamUnits.h"
 #include "plots/WellSeries.h"
 
@@ -29,7 +28,7 @@ struct WellReport {
   bool fitted = false;
   std::string model;  // "hyperbolic, b 0.71, Di 56 %/yr", or why there is no fit
   double eur = 0;
-  std::optional<RecoveryRange> range;
+  std::optional<Spread> range;  // of the EUR, where the analysis made one
   std::vector<std::string> flags;
   std::string fitReport;           // the fit job's report of the well
   std::vector<std::string> plots;  // the plots' files, relative to the page

@@ -6,8 +6,8 @@
 #include "console/Console.h"
 #include "formats/NumberReading.h"
 #include "model/Adapter.h"
+#include "model/ConfigurationFile.h"
 #include "model/ProgramState.h"
-#include "shell/ConfigurationFile.h"
 
 namespace wellrun {
 

@@ -1,7 +1,7 @@
 #include "shell/MainMenu.h"
 
 #include "base/Failure.h"
-#include "charts/DrawCurve.h"
+#include "charts/ChartDialogue.h"
 #include "console/Console.h"
 #include "model/ProgramState.h"
 #include "reports/ListWell.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Failure.h"
+#include "base/FailureText.h"
 #include "console/Console.h"
 #include "model/ProgramState.h"
 
@@ -21,15 +22,20 @@ void BackToTextScreen(Console& console) {
 }
 
 // The detail of a failure, on the row below the message, in a quieter colour
-// than the message: what went wrong, in words a user can act on. It fills
-// the row, so nothing of what stood there before is left to confuse it, and
-// is cut to the row's width. Its bytes are cells like every other text, so a
-// control byte in it shows as its glyph and never reaches the terminal.
-void ShowDetail(Console& console, std::string_view detail) {
+// than the message: what went wrong, in words a user can act on, with the
+// failure number at its end, as every message of the program gives it. It
+// fills the row, so nothing of what stood there before is left to confuse
+// it; a detail too long for the row is cut before the number. Its bytes are
+// cells like every other text, so a control byte in it shows as its glyph
+// and never reaches the terminal.
+void ShowDetail(Console& console, std::string_view detail, int failureCode) {
   if (detail.empty()) return;
   const auto width = static_cast<std::size_t>(console.Text().Cols());
-  std::string line(detail.substr(0, width));
-  if (detail.size() > width) line.replace(width - 3, 3, "...");
+  const std::string number = FailureNumberText(failureCode);
+  std::string line(detail);
+  if (line.size() + number.size() > width)
+    line.replace(width - number.size() - 3, line.npos, "...");
+  line += number;
   line.resize(width, ' ');
   console.Colour(DetailForeground, DetailBackground);
   console.Print(line);
@@ -44,7 +50,7 @@ void StartupRecovery(Console& console, ProgramState& state, std::string_view det
   console.Locate(10, 1);
   console.PrintLine("CAN NOT LOCATE FILE 'WELLRUN.CNF' PLEASE CONFIGURE PROGRAM NOW.");
   // A missing file is what the message says already; any other failure says why.
-  if (failureCode != FailureCode::FileNotFound) ShowDetail(console, detail);
+  if (failureCode != FailureCode::FileNotFound) ShowDetail(console, detail, failureCode);
   state.MenuKey = console.WaitKey();
   console.Colour(7, 0);
 }
@@ -61,7 +67,7 @@ void GeneralRecovery(Console& console, ProgramState& state, int failureCode,
     console.Locate(10, 25);
     console.PrintLine("* * * * ERROR * * * *");
   }
-  ShowDetail(console, detail);
+  ShowDetail(console, detail, failureCode);
   state.MenuKey = console.WaitKey();
   console.Colour(7, 0);
 }

@@ -2,8 +2,8 @@
 
 #include "base/Failure.h"
 #include "console/Console.h"
+#include "model/ConfigurationFile.h"
 #include "model/ProgramState.h"
-#include "shell/ConfigurationFile.h"
 #include "shell/ConfigurationScreen.h"
 #include "shell/MainMenu.h"
 #include "shell/Recovery.h"

@@ -12,12 +12,12 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "base/EscapedText.h"
 #include "files/WriteAll.h"
 #include "graphics/Graphics.h"
 #include "graphics/PngEncoder.h"
 #include "terminal/CapabilityProbe.h"
 #include "terminal/EscapeScanner.h"
-#include "terminal/EscapedText.h"
 #include "terminal/KeptScreen.h"
 #include "terminal/KeyDecoder.h"
 #include "terminal/LocaleCharacters.h"

@@ -98,6 +98,7 @@ void CreateWell(Console& console, ProgramState& state) {
   RaiseMaxReading(maxReading, first);
   // The rows after the new well's first are cleared, as a load clears them.
   for (int row = 2; row <= MaxRows; ++row) state.WellTable[row] = WellRecord{};
+  state.GraphSettings.ForecastDates.clear();
   state.WellTable[1] = std::move(first);
   state.WorkingFileName = fileName;
   state.WellFileOnDisk = saved.identity;

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "charts/AskForecastRange.h"
-#include "charts/DrawCurve.h"
+#include "charts/ChartDialogue.h"
+#include "charts/ForecastRange.h"
 #include "support/FailureCodeOf.h"
 #include "support/Scenario.h"
 #include "support/WellFixtures.h"
@@ -31,7 +32,7 @@ TEST(ForecastPastTheTable, TheAxisEndsAtRow2001AndTheChartIsDrawn) {
 
   EXPECT_EQ(FailureCodeOf([&] { DrawCurve(run.console, run.state); }), 0);
   EXPECT_EQ(run.state.GraphSettings.AxisEnd, 2001);
-  EXPECT_EQ(run.state.WellTable[2001].date, "9/2156");
+  EXPECT_EQ(AxisDate(run.state, 2001), "9/2156");
 
   const Screen* notice = run.LastFrameWith("the axis ends at row 2001");
   ASSERT_NE(notice, nullptr);

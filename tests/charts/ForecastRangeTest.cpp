@@ -8,6 +8,7 @@
 #include "base/Failure.h"
 #include "charts/AskForecastRange.h"
 #include "charts/AskTimeWindow.h"
+#include "charts/ForecastRange.h"
 #include "support/FailureCodeOf.h"
 #include "support/Scenario.h"
 #include "support/WellFixtures.h"
@@ -143,22 +144,26 @@ TEST(AskForecastRange, AnswerAndPercentage) {
     AskForecastRange(run.console, run.state);
     EXPECT_EQ(run.state.GraphSettings.AxisEnd, c.axisEnd);
     if (c.axisEnd == 10) {
-      EXPECT_EQ(run.state.WellTable[11].date, "") << "no dates without an extension";
+      EXPECT_EQ(AxisDate(run.state, 11), "") << "no dates without an extension";
     }
   }
 }
 
 // Rows 1 to 100 at 30 percent: the axis ends at 100 / 0.3, and the rows after
-// the well up to row 333 get the months that follow its last one.
+// the well up to row 333 get the months that follow its last one, on the
+// chart's axis only: the well table after the well is not written.
 TEST(AskForecastRange, ThirtyPercentOfOneHundredRows) {
   Scenario run;
   Forecast(run, GeneratedWell(100), 1, 100, {"y", "30"});
   EXPECT_EQ(run.state.GraphSettings.AxisEnd, static_cast<float>(100 / 0.3));
   EXPECT_FLOAT_EQ(run.state.GraphSettings.AxisEnd, 333.3333f);
   for (int row = 1; row <= 333; ++row) {
-    ASSERT_EQ(run.state.WellTable[row].date, GeneratedDate(row)) << row;
+    ASSERT_EQ(AxisDate(run.state, row), GeneratedDate(row)) << row;
+    if (row > 100) {
+      ASSERT_EQ(run.state.WellTable[row].date, "") << row;
+    }
   }
-  EXPECT_EQ(run.state.WellTable[334].date, "");
+  EXPECT_EQ(AxisDate(run.state, 334), "");
   EXPECT_EQ(run.state.WellTable[101].pressure, 0) << "readings are not touched";
 }
 
@@ -170,8 +175,25 @@ TEST(AskForecastRange, LoadedRowsKeepTheirDates) {
   EXPECT_EQ(run.state.GraphSettings.AxisEnd, 8);
   const char* expected[] = {"1/1990",  "2/1990",  "7/1990",  "8/1990", "9/1990",
                             "10/1990", "11/1990", "12/1990", ""};
-  for (int row = 1; row <= 9; ++row)
-    EXPECT_EQ(run.state.WellTable[row].date, expected[row - 1]) << row;
+  for (int row = 1; row <= 9; ++row) EXPECT_EQ(AxisDate(run.state, row), expected[row - 1]) << row;
+}
+
+// Rows typed in data entry but not yet taken into use stand after the well
+// in its table: a forecast range shows its own dates there and leaves them.
+TEST(AskForecastRange, TypedRowsAfterTheWellAreNotWritten) {
+  Scenario run;
+  TakeWell(run.state, GeneratedWell(4));
+  run.state.WellTable[5] = WellRecord{"12/24/1999", 1, 2, 3, 4};
+  run.state.LastNewRow = 5;
+  run.state.GraphSettings.PeriodStart = 1;
+  run.state.GraphSettings.PeriodEnd = 4;
+  Queue(run.keys, {"y", "50"});
+  AskForecastRange(run.console, run.state);
+  EXPECT_EQ(run.state.WellTable[5].date, "12/24/1999");
+  EXPECT_EQ(AxisDate(run.state, 5), GeneratedDate(5));
+  // Loading a well ends the forecast's dates with the well's own axis.
+  ShowWholeWell(run.state);
+  EXPECT_EQ(AxisDate(run.state, 5), "12/24/1999");
 }
 
 // The step is chosen by the length of the date of row PeriodEnd: fewer than
@@ -193,8 +215,7 @@ TEST(AskForecastRange, StepKind) {
     Forecast(run, c.well, 1, c.end, {"y", "50"});
     EXPECT_EQ(run.state.GraphSettings.AxisEnd, 2 * c.end);
     for (std::size_t i = 0; i < c.added.size(); ++i) {
-      EXPECT_EQ(run.state.WellTable[static_cast<int>(c.end + 1) + static_cast<int>(i)].date,
-                c.added[i]);
+      EXPECT_EQ(AxisDate(run.state, static_cast<int>(c.end + 1) + static_cast<int>(i)), c.added[i]);
     }
   }
 }

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
+#include "charts/ChartDialogue.h"
 #include "charts/ChartImage.h"
 #include "charts/ChartLayouts.h"
-#include "charts/DrawCurve.h"
 #include "support/FailureCodeOf.h"
 #include "support/Scenario.h"
 #include "support/WellFixtures.h"

@@ -143,6 +143,7 @@ TEST(DeclineAccuracy, RecoversKnownCurves) {
         DeclineOptions options;
         options.model = truth.model;
         options.limitRate = LimitRate;
+        options.range.samples = 0;  // the range is measured on its own
         const DeclineAnalysis analysis =
             AnalyseDecline(made.well.rows, made.well.recordCount, options);
         const std::string label = std::string(truth.name) + ", " + std::to_string(rows) +

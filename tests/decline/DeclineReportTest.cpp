@@ -51,6 +51,7 @@ TEST(DeclineReport, TextShowsTheFitAndTheForecast) {
             "Cumulative    378924 to 12/31/2021\n"
             "Remaining     115160\n"
             "EUR           494083\n"
+            "EUR range     P90 494083, P50 494083, P10 494083 (1000 resampled histories, seed 1)\n"
             "Limit         10 a day, not reached within 3 years\n"
             "Flags         none\n"
             "\n"
@@ -79,16 +80,20 @@ TEST(DeclineReport, JsonAndCsv) {
       "\"start\":\"1/01/2020\",\"qi\":1000,\"di_nominal\":0.6931472,\"di_effective\":0.5,"
       "\"b\":0,\"terminal_effective\":0.06,\"switch_years\":null,\"rows_fitted\":23,"
       "\"rows_zero\":1,\"rows_undated\":1,\"rmse\":R,\"r_squared\":1,\"end\":\"12/31/2021\","
-      "\"cumulative\":378923.5,\"remaining\":115159.8,\"eur\":494083.3,\"limit_rate\":10,"
-      "\"years_to_limit\":null,\"flags\":[],\"forecast\":["
+      "\"cumulative\":378923.5,\"remaining\":115159.8,\"eur\":494083.3,\"eur_p90\":494083.3,"
+      "\"eur_p50\":494083.3,\"eur_p10\":494083.3,\"range_samples\":1000,\"seed\":1,"
+      "\"limit_rate\":10,\"years_to_limit\":null,\"flags\":[],\"forecast\":["
       "{\"year\":1,\"ends\":\"12/31/2022\",\"rate\":124.9407,\"volume\":65774.35,"
-      "\"cumulative\":444697.9},"
+      "\"cumulative\":444697.9,\"rate_p90\":124.9407,\"rate_p50\":124.9407,"
+      "\"rate_p10\":124.9407},"
       "{\"year\":2,\"ends\":\"12/31/2023\",\"rate\":62.5,\"volume\":32902.78,"
-      "\"cumulative\":477600.7},"
+      "\"cumulative\":477600.7,\"rate_p90\":62.5,\"rate_p50\":62.5,\"rate_p10\":62.5},"
       "{\"year\":3,\"ends\":\"12/31/2024\",\"rate\":31.22036,\"volume\":16482.63,"
-      "\"cumulative\":494083.3}]}\n");
+      "\"cumulative\":494083.3,\"rate_p90\":31.22036,\"rate_p50\":31.22036,"
+      "\"rate_p10\":31.22036}]}\n");
   EXPECT_EQ(DeclineCsvLine("HALVING.TXT", analysis),
-            "\"HALVING.TXT\",gas,exponential,1000,0.693147,0.0000,494083,\"\"\n");
+            "\"HALVING.TXT\",gas,exponential,1000,0.693147,0.0000,494083,494083,494083,494083,"
+            "\"\"\n");
 }
 
 TEST(DeclineReport, HistoriesNotFittedGiveTheirReason) {
@@ -100,7 +105,7 @@ TEST(DeclineReport, HistoriesNotFittedGiveTheirReason) {
             "\"reason\":\"2 good rows of gas; a decline fit needs at least 3\"}\n");
   EXPECT_EQ(
       DeclineCsvLine("A \"B\".TXT", analysis),
-      "\"A \"\"B\"\".TXT\",gas,,,,,,\"2 good rows of gas; a decline fit needs at least 3\"\n");
+      "\"A \"\"B\"\".TXT\",gas,,,,,,,,,\"2 good rows of gas; a decline fit needs at least 3\"\n");
 }
 
 }  // namespace

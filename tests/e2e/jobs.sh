@@ -61,7 +61,7 @@ printf '"1/1990",100\r\n' >WELLS/BAD.TXT
 run chart --adapter ega --date 12-12-2026 --out-dir charts WELLS/WELL1.TXT WELLS/BAD.TXT WELLS/WELL2.TXT
 expect_status 1 "chart batch"
 [[ ! -s out ]] || fail "chart batch wrote to standard output"
-grep -q '^wellrun: WELLS/BAD.TXT: failure ' err || fail "no reason for BAD.TXT: $(cat err)"
+grep -q '^wellrun: WELLS/BAD.TXT line 1: .*(failure 62)$' err || fail "no reason for BAD.TXT: $(cat err)"
 [[ $(tail -n 1 err) == "wellrun: 2 charts written, 1 well failed" ]] || fail "summary: $(cat err)"
 [[ $(png_size charts/WELL1.png) == 640x350 && $(png_size charts/WELL2.png) == 640x350 ]] ||
   fail "chart sizes $(png_size charts/WELL1.png) $(png_size charts/WELL2.png)"

@@ -239,7 +239,7 @@ for ((step = 0; step < ${#before} / 18; step++)); do press Tab; done
 press Enter
 wait_for "* * * * ERROR * * * *"
 expect_row 10 "                        * * * * ERROR * * * *"
-expect_row 11 'BAD.TXT line 1, item 2: "Pressure" is not a number'
+expect_row 11 'BAD.TXT line 1, item 2: "Pressure" is not a number (failure 13)'
 colour_screen | sed -n 11p | grep -F $'\e[38;5;248mBAD.TXT' >/dev/null ||
   fail "row 11 is not light grey: $(colour_screen | sed -n 11p | od -c | head -2)"
 press x

@@ -18,12 +18,12 @@ struct ErrorCase {
 
 TEST(HostErrorsTest, HostErrorsBecomeFailureNumbers) {
   const ErrorCase cases[] = {
-      {ENOENT, false, 53}, {ENOENT, true, 76}, {ENOTDIR, false, 76},      {ELOOP, false, 76},
-      {EACCES, false, 70}, {EPERM, false, 70}, {EROFS, false, 70},        {ENOSPC, false, 61},
-      {EDQUOT, false, 61}, {EFBIG, false, 61}, {ENAMETOOLONG, false, 64}, {EINVAL, false, 64},
-      {EISDIR, false, 75}, {EBUSY, false, 75}, {ETXTBSY, false, 75},      {EMFILE, false, 67},
-      {ENFILE, false, 67}, {ENOMEM, false, 7}, {EIO, false, 57},          {EXDEV, false, 57},
-      {ENXIO, false, 57},
+      {ENOENT, false, 53}, {ENOENT, true, 76},  {ENOTDIR, false, 76},      {ELOOP, false, 76},
+      {EACCES, false, 70}, {EPERM, false, 70},  {EROFS, false, 70},        {ENOSPC, false, 61},
+      {EDQUOT, false, 61}, {EFBIG, false, 61},  {ENAMETOOLONG, false, 64}, {EINVAL, false, 64},
+      {EISDIR, false, 75}, {EBUSY, false, 75},  {ETXTBSY, false, 75},      {EMFILE, false, 67},
+      {ENFILE, false, 67}, {ENOMEM, false, 7},  {EIO, false, 57},          {EXDEV, false, 57},
+      {ENXIO, false, 68},  {ENODEV, false, 75},
   };
   for (const ErrorCase& c : cases) {
     EXPECT_EQ(FailureForHostError(c.hostError, c.directoryMissing), c.failure)

@@ -102,8 +102,8 @@ TEST(ChartJob, AdapterAndCompanyWithoutTheConfiguration) {
   job = RunJobHere({"chart", "WELL1.TXT"});
   EXPECT_EQ(job.status, 1);
   EXPECT_EQ(job.err,
-            "wellrun: failure 39: WELLRUN.CNF names a graphics card other than 1, 2 or 3; give "
-            "--adapter\n");
+            "wellrun: WELLRUN.CNF names a graphics card other than 1, 2 or 3; give "
+            "--adapter (failure 39)\n");
   job = RunJobHere({"chart", "--adapter", "ega", "-o", "E.png", "WELL1.TXT"});
   EXPECT_EQ(job.status, 0) << job.err;
   EXPECT_EQ(DecodePng(ReadFileBytes("E.png")).height, 350U);

@@ -60,7 +60,7 @@ TEST(ChartJobMends, ADateNoReadingHasIsTheWellsFailure) {
       RunJobHere({"chart", "--from", "6/1991", "--out-dir", "charts", "WELL1.TXT", "WELL2.TXT"});
   EXPECT_EQ(job.status, 1);
   EXPECT_EQ(job.err,
-            "wellrun: WELL2.TXT: failure 5: --from 6/1991: no reading has this date\n"
+            "wellrun: WELL2.TXT: --from 6/1991: no reading has this date (failure 5)\n"
             "wellrun: 1 chart written, 1 well failed\n");
   EXPECT_FALSE(ReadFileBytes("charts/WELL1.png").empty());
 }

@@ -74,11 +74,11 @@ TEST(FitJob, RefusesWellsItCannotFit) {
       {"date in no row",
        {"fit", "--from", "7/2031", "HALVING.TXT"},
        1,
-       "wellrun: HALVING.TXT: failure 5: --from 7/2031: no reading has this date\n"},
+       "wellrun: HALVING.TXT: --from 7/2031: no reading has this date (failure 5)\n"},
       {"window backwards",
        {"fit", "--from", "7/2021", "--to", "7/2020", "HALVING.TXT"},
        1,
-       "wellrun: HALVING.TXT: failure 5: --to falls before --from\n"},
+       "wellrun: HALVING.TXT: --to falls before --from (failure 5)\n"},
       {"many wells as text",
        {"fit", "HALVING.TXT", "TWO.TXT"},
        2,
@@ -87,6 +87,10 @@ TEST(FitJob, RefusesWellsItCannotFit) {
        {"fit", "--b-max", "12", "HALVING.TXT"},
        2,
        "wellrun: --b-max: expected a number from 0.01 to 10 (see: wellrun help fit)\n"},
+      {"samples out of range",
+       {"fit", "--samples", "100001", "HALVING.TXT"},
+       2,
+       "wellrun: --samples: expected a whole number from 0 to 100000 (see: wellrun help fit)\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -98,7 +102,8 @@ TEST(FitJob, RefusesWellsItCannotFit) {
     if (*c.err != '\0') {
       EXPECT_EQ(run.err, c.err) << c.name;
     } else {
-      EXPECT_NE(run.err.find("NONE.TXT: failure 53"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("wellrun: NONE.TXT: no such file (failure 53)"), std::string::npos)
+          << run.err;
     }
   }
 }
@@ -111,9 +116,11 @@ TEST(FitJob, WritesOneCsvLinePerWellOfAField) {
       RunJobHere({"fit", "--csv", "--model", "exponential", "HALVING.TXT", "TWO.TXT", "-j", "2"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
-            "well,stream,model,qi,di,b,eur,flags\n"
-            "\"HALVING.TXT\",gas,exponential,999.999,0.693151,0.0000,521672,\"\"\n"
-            "\"TWO.TXT\",gas,,,,,,\"2 good rows of gas; a decline fit needs at least 3\"\n");
+            "well,stream,model,qi,di,b,eur,eur_p90,eur_p50,eur_p10,flags\n"
+            // The readings rounded to whole numbers leave a range of a few units.
+            "\"HALVING.TXT\",gas,exponential,999.999,0.693151,0.0000,521672,521668,521672,521676,"
+            "\"\"\n"
+            "\"TWO.TXT\",gas,,,,,,,,,\"2 good rows of gas; a decline fit needs at least 3\"\n");
   EXPECT_EQ(run.err,
             "wellrun: TWO.TXT: 2 good rows of gas; a decline fit needs at least 3\n"
             "wellrun: 1 well fitted, 1 not\n");

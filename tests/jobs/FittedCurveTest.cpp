@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "charts/FittedCurve.h"
 #include "headless/HeadlessFrontend.h"
-#include "jobs/FittedCurve.h"
+#include "jobs/ChartFitOption.h"
 #include "jobs/JobWell.h"
 #include "jobs/WellChart.h"
 #include "support/TempDir.h"

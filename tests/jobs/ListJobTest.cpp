@@ -39,6 +39,23 @@ TEST(ListJob, CsvRowsForASpreadsheet) {
             "\"3/?[31m\",2400,1.5E+07,280,.5,53571.43\r\n");
 }
 
+// A date a spreadsheet would take for a formula is kept as text.
+TEST(ListJob, CsvCellsNeverRunAsFormulas) {
+  TempDir dir;
+  WriteFileBytes("WELL1.TXT",
+                 "\"=cmd|calc!A1\",1,2,3,4\r\n\"+1/1990\",1,2,3,4\r\n"
+                 "\"-2/1990\",1,2,3,4\r\n\"@SUM(A1)\",1,2,3,4\r\n\"3/1990\",1,2,3,4\r\n");
+  const JobRun job = RunJobHere({"list", "--csv", "WELL1.TXT"});
+  EXPECT_EQ(job.status, 0) << job.err;
+  EXPECT_EQ(job.out,
+            "date,pressure,gas,oil,water,gor\r\n"
+            "\"'=cmd|calc!A1\",1,2,3,4,.6666667\r\n"
+            "\"'+1/1990\",1,2,3,4,.6666667\r\n"
+            "\"'-2/1990\",1,2,3,4,.6666667\r\n"
+            "\"'@SUM(A1)\",1,2,3,4,.6666667\r\n"
+            "\"3/1990\",1,2,3,4,.6666667\r\n");
+}
+
 TEST(ListJob, WrongUseAndBadWells) {
   TempDir dir;
   WriteFileBytes("WELL1.TXT", Well);

@@ -69,6 +69,23 @@ TEST(AxisTicks, EveryLinearSpanGetsFourToTenLabels) {
   }
 }
 
+TEST(AxisTicks, LabelsAcrossThePlotFitSideBySide) {
+  const struct {
+    double hi, pixels;
+    std::vector<std::string> labels;
+  } cases[] = {
+      // Cumulative volumes: wide labels take fewer steps.
+      {44e6, 590, {"0", "10,000,000", "20,000,000", "30,000,000", "40,000,000", "50,000,000"}},
+      // Too narrow for four: never overlapping comes first.
+      {44e6, 300, {"0", "50,000,000"}},
+      // Months from a peak: narrow labels keep their round step.
+      {127, 590, {"0", "20", "40", "60", "80", "100", "120", "140"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Labels(LinearAxisAcross(0, c.hi, c.pixels, 7)), c.labels) << c.hi << " " << c.pixels;
+  }
+}
+
 TEST(AxisTicks, UserBoundsKeepTheirEnds) {
   const AxisLayout axis = LinearAxisBetween(1000, 4500);
   EXPECT_EQ(axis.min, 1000);

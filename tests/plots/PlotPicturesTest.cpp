@@ -103,7 +103,20 @@ struct SvgItem {
   std::string words;  // the attributes without their numbers
 };
 
-std::vector<SvgItem> SvgItems(const std::string& svg) {
+// The SVG without the numbers cairo gives its surfaces ("surface3"), which
+// count the surfaces the process has drawn before.
+std::string WithoutSurfaceNumbers(std::string svg) {
+  for (std::size_t at = svg.find("surface"); at != std::string::npos;
+       at = svg.find("surface", at + 7)) {
+    std::size_t end = at + 7;
+    while (end < svg.size() && std::isdigit(static_cast<unsigned char>(svg[end]))) ++end;
+    svg.erase(at + 7, end - at - 7);
+  }
+  return svg;
+}
+
+std::vector<SvgItem> SvgItems(const std::string& text) {
+  const std::string svg = WithoutSurfaceNumbers(text);
   std::vector<SvgItem> items;
   std::size_t at = 0;
   while ((at = svg.find('<', at)) != std::string::npos) {

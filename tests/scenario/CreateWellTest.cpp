@@ -223,7 +223,7 @@ TEST(CreateWell, NoNewWellOverAWellWhoseBackupsAreAllInUse) {
   const Screen* message = run.LastFrameWith("* * * * ERROR * * * *");
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(RowTrimmed(*message, 11),
-            "WELL1.TXT: WELL1.BAK to .BK9 hold older histories; move some away");
+            "WELL1.TXT: WELL1.BAK to .BK9 hold older histories; move some away (failure 75)");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // of an earlier, longer well must never reach a chart's forecast range.
 #include <gtest/gtest.h>
 
-#include "charts/DrawCurve.h"
+#include "charts/ChartDialogue.h"
 #include "support/KeyScript.h"
 #include "support/MenuStart.h"
 #include "support/Scenario.h"

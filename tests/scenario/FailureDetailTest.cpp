@@ -44,28 +44,30 @@ TEST(FailureDetail, FilesAgainstTheLineThatSaysWhy) {
   const DetailCase cases[] = {
       {"a spreadsheet's header row",
        Well("Date,Pressure,Gas,Oil,Water\r\n" + std::string(SampleWell)), "",
-       RecoveryMessage::Error, "WELL1.TXT line 1, item 2: \"Pressure\" is not a number"},
+       RecoveryMessage::Error,
+       "WELL1.TXT line 1, item 2: \"Pressure\" is not a number (failure 13)"},
       {"a sixth column", Well("\"1/1990\",1,2,3,4,31\n\"2/1990\",5,6,7,8,28\n"), "",
        RecoveryMessage::Error,
-       "WELL1.TXT line 1, item 6: more than 5 items (date, pressure, gas, oil, water)"},
+       "WELL1.TXT line 1, item 6: more than 5 items (date, pressure, gas... (failure 13)"},
       {"an unterminated quote", Well(std::string(SampleWell) + "\"3/1988,2400,14000,270,30\r\n"),
-       "", RecoveryMessage::Error, "WELL1.TXT line 3: a quote that is never closed"},
+       "", RecoveryMessage::Error, "WELL1.TXT line 3: a quote that is never closed (failure 62)"},
       {"a reading of 1E40", Well("\"1/1990\",2500,1E40,300,20\r\n"), "", RecoveryMessage::Error,
-       "WELL1.TXT line 1, item 3: \"1E40\" is too large for a reading"},
+       "WELL1.TXT line 1, item 3: \"1E40\" is too large for a reading (failure 6)"},
       {"2002 records", Well(GeneratedWell(2002)), "", RecoveryMessage::Error,
-       "WELL1.TXT: more than 2001 records (a well holds at most 2001)"},
+       "WELL1.TXT: more than 2001 records (a well holds at most 2001) (failure 9)"},
       {"a short last record", Well(std::string(SampleWell) + "\"3/1988\",2400,14000\r\n"), "",
-       RecoveryMessage::Error, "WELL1.TXT line 3: the record stops after 3 of its 5 items"},
+       RecoveryMessage::Error,
+       "WELL1.TXT line 3: the record stops after 3 of its 5 items (failure 62)"},
       {"an empty file loads", Well(""), "", std::nullopt, ""},
       {"a missing directory", [] {}, "NOWHERE\\", RecoveryMessage::BadFileName,
-       "NOWHERE\\: no such directory"},
+       "NOWHERE\\: no such directory (failure 53)"},
       {"no well file in the directory", [] { std::filesystem::create_directory("WELLS"); },
-       "WELLS\\", RecoveryMessage::BadFileName, "WELLS\\: no file matches *.TXT"},
+       "WELLS\\", RecoveryMessage::BadFileName, "WELLS\\: no file matches *.TXT (failure 53)"},
       {"a named pipe for a well", [] { ::mkfifo("WELL1.TXT", 0644); }, "", RecoveryMessage::Error,
-       "WELL1.TXT: a named pipe, not a file of readings"},
+       "WELL1.TXT: a named pipe, not a file of readings (failure 75)"},
       {"a link to an endless device",
        [] { std::filesystem::create_symlink("/dev/zero", "WELL1.TXT"); }, "",
-       RecoveryMessage::Error, "WELL1.TXT: a device, not a file of readings"},
+       RecoveryMessage::Error, "WELL1.TXT: a device, not a file of readings (failure 75)"},
   };
   for (const DetailCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,7 +93,7 @@ TEST(FailureDetail, FilesAgainstTheLineThatSaysWhy) {
 TEST(FailureDetail, AFileThatMayNotBeRead) {
   Scenario run;
   const DetailCase c{"no permission", Well(std::string(SampleWell)), "", RecoveryMessage::Error,
-                     "WELL1.TXT: permission denied"};
+                     "WELL1.TXT: permission denied (failure 70)"};
   LoadFirstWell(run, c);
   std::filesystem::permissions(".", std::filesystem::perms::all);
   std::filesystem::permissions("WELLRUN.CNF", std::filesystem::perms::owner_read |
@@ -115,8 +117,9 @@ TEST(FailureDetail, AConfigurationThatCannotBeRead) {
     std::string bytes;  // empty: no file at all
     std::string detail;
   } cases[] = {
-      {"\"ACME\",\"\",X\r\n", "WELLRUN.CNF line 1, item 3: \"X\" is not a number"},
-      {"\"ACME\",\"\"\r\n", "WELLRUN.CNF line 1: the record stops after 2 of its 3 items"},
+      {"\"ACME\",\"\",X\r\n", "WELLRUN.CNF line 1, item 3: \"X\" is not a number (failure 13)"},
+      {"\"ACME\",\"\"\r\n",
+       "WELLRUN.CNF line 1: the record stops after 2 of its 3 items (failure 62)"},
       {"", ""},
   };
   for (const auto& c : cases) {
@@ -142,7 +145,8 @@ TEST(FailureDetail, ControlBytesStayCells) {
   LoadFirstWell(run, c);
   EXPECT_EQ(run.Run(), 0);
   const Screen& shown = run.Presented(-2);
-  EXPECT_EQ(RowTrimmed(shown, 11), "WELL1.TXT line 1, item 2: \"\x1b[2J\" is not a number");
+  EXPECT_EQ(RowTrimmed(shown, 11),
+            "WELL1.TXT line 1, item 2: \"\x1b[2J\" is not a number (failure 13)");
   EXPECT_EQ(shown.At(11, 28).ch, 0x1B);
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Failure.h"
-#include "charts/DrawCurve.h"
+#include "charts/ChartDialogue.h"
 #include "support/FailureCodeOf.h"
 #include "support/MenuStart.h"
 #include "support/RecoveryMessage.h"

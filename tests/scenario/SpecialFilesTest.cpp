@@ -39,12 +39,12 @@ TEST(SpecialFiles, AreRefusedWithoutWaiting) {
        [] { Pipe("WELLRUN.CNF"); },
        {"[x]", "N", "[7]"},
        RecoveryMessage::ConfigurationNotFound,
-       "WELLRUN.CNF: a named pipe, not a file of readings"},
+       "WELLRUN.CNF: a named pipe, not a file of readings (failure 75)"},
       {"the configuration a link to /dev/zero",
        [] { std::filesystem::create_symlink("/dev/zero", "WELLRUN.CNF"); },
        {"[x]", "N", "[7]"},
        RecoveryMessage::ConfigurationNotFound,
-       "WELLRUN.CNF: a device, not a file of readings"},
+       "WELLRUN.CNF: a device, not a file of readings (failure 75)"},
       {"a new well under a pipe's name",
        [] {
          SaveConfiguration();
@@ -52,7 +52,7 @@ TEST(SpecialFiles, AreRefusedWithoutWaiting) {
        },
        {"N", "[5]", "pipe", "[x7]"},
        RecoveryMessage::Error,
-       "PIPE.TXT: a named pipe, not a file of readings"},
+       "PIPE.TXT: a named pipe, not a file of readings (failure 75)"},
       {"a printer that nobody reads",
        [] {
          SaveConfiguration();
@@ -61,7 +61,7 @@ TEST(SpecialFiles, AreRefusedWithoutWaiting) {
        },
        {"N", "[1]", "<Enter>", "[2P]", "[x7]"},
        RecoveryMessage::Error,
-       "WELLRUN.PRN: the printer is not ready (nothing reads from it)"},
+       "WELLRUN.PRN: the printer is not ready (nothing reads from it) (failure 25)"},
   };
   ::alarm(60);
   for (const SpecialCase& c : cases) {

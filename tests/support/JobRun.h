@@ -20,16 +20,18 @@ struct JobRun {
   std::string err;  // and to standard error
 };
 
-inline JobRun RunJobHere(const std::vector<std::string>& arguments) {
+// `output`: where standard output goes instead (a device such as /dev/full);
+// the run's `out` is then empty.
+inline JobRun RunJobHere(const std::vector<std::string>& arguments, const char* output = nullptr) {
   const char* outName = ".job-out";
   const char* errName = ".job-err";
-  const int out = ::open(outName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int out =
+      ::open(output != nullptr ? output : outName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const int err = ::open(errName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   JobRun run;
-  run.status = RunJob(arguments, JobStreams{out, err});
-  ::close(out);
+  run.status = FinishResults(JobStreams{out, err}, RunJob(arguments, JobStreams{out, err}));
   ::close(err);
-  run.out = ReadFileBytes(outName);
+  if (output == nullptr) run.out = ReadFileBytes(outName);
   run.err = ReadFileBytes(errName);
   ::unlink(outName);
   ::unlink(errName);

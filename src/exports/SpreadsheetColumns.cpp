@@ -1,8 +1,8 @@
-#include "jobs/SpreadsheetColumns.h"
+#include "exports/SpreadsheetColumns.h"
 
 #include <algorithm>
 
-#include "jobs/SpreadsheetValues.h"
+#include "exports/SpreadsheetValues.h"
 
 namespace wellrun {
 

@@ -1,6 +1,6 @@
 // WELLRUN.CNF: one record of the company name, the well-file directory and
 // the graphics card, read at start-up and saved from the configuration screen.
-#include "shell/ConfigurationFile.h"
+#include "model/ConfigurationFile.h"
 
 #include "files/FileReader.h"
 #include "files/HostFiles.h"

@@ -1,21 +1,19 @@
-#include "jobs/FittedCurve.h"
+#include "charts/FittedCurve.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 
 #include "base/Rounding.h"
 #include "charts/ChartLayouts.h"
+#include "charts/ForecastRange.h"
 #include "decline/DeclineAnalysis.h"
 #include "decline/ProductionPeriod.h"
 #include "graphics/PixelMapping.h"
-#include "jobs/OptionValues.h"
 
 namespace wellrun {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> StreamWords = {"gas", "oil", "water"};
 // Dashes of eight pixels with gaps of eight, running on along the curve.
 constexpr std::uint16_t FittedCurveMask = 0xFF00;
 
@@ -42,6 +40,7 @@ void DrawFittedCurve(Console& console, const ProgramState& state, const ChartReq
   options.stream = stream;
   options.firstRow = ToWhole(graph.PeriodStart);
   options.lastRow = ToWhole(graph.PeriodEnd);
+  options.range.samples = 0;  // the curve alone is drawn
   const DeclineAnalysis analysis = AnalyseDecline(state.WellTable, state.RecordCount, options);
   RequireFitted(analysis);
   const ArpsCurve& curve = analysis.fit.curve;
@@ -62,7 +61,7 @@ void DrawFittedCurve(Console& console, const ProgramState& state, const ChartReq
   int phase = 0;
   const int lastRow = ToWhole(graph.AxisEnd);
   for (int row = options.firstRow; row <= lastRow; ++row) {
-    const std::optional<ProductionPeriod> period = ReadProductionPeriod(state.WellTable[row].date);
+    const std::optional<ProductionPeriod> period = ReadProductionPeriod(AxisDate(state, row));
     const double start =
         period ? static_cast<double>(period->firstDay - analysis.history.originDay) / DaysPerYear
                : -1;
@@ -89,17 +88,6 @@ void DrawFittedCurve(Console& console, const ProgramState& state, const ChartReq
     }
     previous = point;
   }
-}
-
-std::string TakeFittedCurve(ChartRequest& chart, std::string_view value) {
-  const std::optional<std::size_t> word = OneOf(value, StreamWords);
-  if (!word) return "expected one of " + Choices(StreamWords);
-  const auto stream = static_cast<Stream>(*word);
-  chart.overlays.push_back(
-      [stream](Console& console, const ProgramState& state, const ChartRequest& request) {
-        DrawFittedCurve(console, state, request, stream);
-      });
-  return {};
 }
 
 }  // namespace wellrun

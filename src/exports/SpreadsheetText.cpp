@@ -1,4 +1,4 @@
-#include "jobs/SpreadsheetText.h"
+#include "exports/SpreadsheetText.h"
 
 #include <algorithm>
 #include <array>

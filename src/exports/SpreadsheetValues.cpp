@@ -1,4 +1,4 @@
-#include "jobs/SpreadsheetValues.h"
+#include "exports/SpreadsheetValues.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "charts/DrawCurve.h"
+#include "charts/ChartDialogue.h"
 
 #include <string_view>
 

@@ -3,12 +3,8 @@
 // stream's colour, each row at the reading the fit gives its period.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
+#include "charts/ChartRequest.h"
 #include "decline/DeclineHistory.h"
-#include "jobs/ChartRequest.h"
 
 namespace wellrun {
 
@@ -17,9 +13,5 @@ namespace wellrun {
 // cannot be fitted is failure 5 with the reason.
 void DrawFittedCurve(Console& console, const ProgramState& state, const ChartRequest& request,
                      Stream stream);
-
-// `--fit STREAM` of the chart job: adds the stream's curve to the chart's
-// overlays. Returns what is wrong with the word, empty when it is good.
-std::string TakeFittedCurve(ChartRequest& chart, std::string_view stream);
 
 }  // namespace wellrun

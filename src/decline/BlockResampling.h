@@ -1,0 +1,32 @@
+// Residuals resampled in blocks (a circular moving-block bootstrap): blocks of
+// neighbouring residuals, each starting at a random place and running on past
+// the end to the beginning, laid one after another, so that the runs of one
+// sign a fit leaves are kept in each resampled history.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace wellrun {
+
+// A small random generator (splitmix64) that gives the same numbers from the
+// same seed on every machine and library.
+class SeededRandom {
+ public:
+  explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next();
+  // A whole number from 0 to n - 1 (n at least 1), every one as likely.
+  std::size_t Below(std::size_t n);
+
+ private:
+  std::uint64_t state_;
+};
+
+// The block length for n residuals: about the cube root of n, at least 1.
+int BlockLengthFor(std::size_t n);
+
+// `out` made as long as `residuals` from blocks of `blockLength` of them.
+void ResampleInBlocks(const std::vector<double>& residuals, int blockLength, SeededRandom& random,
+                      std::vector<double>& out);
+
+}  // namespace wellrun
