@@ -21,19 +21,8 @@ build=${BUILD_DIR:-$repo/build}
 out=${OUT_DIR:-$(mktemp -d "${TMPDIR:-/tmp}/wellrun-plot-compare.XXXXXX")}
 mkdir -p "$out"
 
-missing=()
-for package in gnuplot-nox python3-matplotlib; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
-fi
+source "$repo/bench/peers.sh"
+install_peers gnuplot-nox python3-matplotlib
 command -v farm-bench >/dev/null || { echo "farm-bench is not on the PATH" >&2; exit 1; }
 
 if [ ! -f "$build/CMakeCache.txt" ]; then

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string_view>
 
 #include "base/Failure.h"
@@ -15,8 +14,7 @@
 #include "jobs/JobWell.h"
 #include "jobs/OptionMakers.h"
 #include "jobs/OptionValues.h"
-#include "jobs/ParallelTasks.h"
-#include "jobs/ProgressBar.h"
+#include "jobs/WellsInParallel.h"
 
 namespace wellrun {
 
@@ -114,18 +112,9 @@ int RunFitJob(const std::vector<std::string>& arguments, const JobStreams& strea
     return usage(std::to_string(wells.size()) + " wells: fit many with --csv or --json");
   }
 
-  std::vector<FitOutcome> outcomes(wells.size());
-  ProgressBar progress(streams.err, wells.size());
-  std::mutex lock;
-  std::size_t done = 0;
-  const int threads = request->threads > 0 ? request->threads : DefaultThreadCount();
-  RunInParallel(wells.size(), threads, [&](std::size_t i) {
-    FitOutcome outcome = FitWell(*request, wells[i]);
-    const std::lock_guard<std::mutex> guard(lock);
-    outcomes[i] = std::move(outcome);
-    progress.Show(++done);
-  });
-  progress.Clear();
+  const std::vector<FitOutcome> outcomes =
+      EachWellInParallel<FitOutcome>(wells.size(), request->threads, streams.err,
+                                     [&](std::size_t i) { return FitWell(*request, wells[i]); });
 
   std::string results = request->csv ? DeclineCsvHeader : "";
   std::size_t failed = 0;

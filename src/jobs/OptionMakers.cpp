@@ -14,6 +14,24 @@ std::string NumberText(double value) {
   return text;
 }
 
+// An option whose value `read` makes into a value for `keep`, or refuses
+// with `problem`.
+template <typename Value, typename Read>
+JobOption ReadOption(std::string name, std::string value, std::string help, std::string byDefault,
+                     std::string problem, Read read, const std::function<void(Value)>& keep) {
+  return {std::move(name),
+          "",
+          std::move(value),
+          std::move(help),
+          std::move(byDefault),
+          [problem = std::move(problem), read, keep](std::string_view text) -> std::string {
+            const std::optional<Value> got = read(text);
+            if (!got) return problem;
+            keep(*got);
+            return {};
+          }};
+}
+
 }  // namespace
 
 JobOption FlagOption(std::string name, std::string help, bool& flag) {
@@ -24,78 +42,31 @@ JobOption FlagOption(std::string name, std::string help, bool& flag) {
 }
 
 JobOption NumberOption(std::string name, std::string value, std::string help, std::string byDefault,
+                       double min, double max, const std::function<void(double)>& keep) {
+  return ReadOption<double>(
+      std::move(name), std::move(value), std::move(help), std::move(byDefault),
+      "expected a number from " + NumberText(min) + " to " + NumberText(max),
+      [min, max](std::string_view text) { return DecimalIn(text, min, max); }, keep);
+}
+
+JobOption NumberOption(std::string name, std::string value, std::string help, std::string byDefault,
                        double min, double max, double unit, double& number) {
-  const std::string problem =
-      "expected a number from " + NumberText(min) + " to " + NumberText(max);
-  return {std::move(name),
-          "",
-          std::move(value),
-          std::move(help),
-          std::move(byDefault),
-          [min, max, unit, problem, &number](std::string_view text) -> std::string {
-            const std::optional<double> read = DecimalIn(text, min, max);
-            if (!read) return problem;
-            number = *read * unit;
-            return {};
-          }};
+  return NumberOption(std::move(name), std::move(value), std::move(help), std::move(byDefault), min,
+                      max, [unit, &number](double read) { number = read * unit; });
 }
 
 JobOption NumberOption(std::string name, std::string value, std::string help, std::string byDefault,
                        double min, double max, std::optional<double>& number) {
-  const std::string problem =
-      "expected a number from " + NumberText(min) + " to " + NumberText(max);
-  return {std::move(name),
-          "",
-          std::move(value),
-          std::move(help),
-          std::move(byDefault),
-          [min, max, problem, &number](std::string_view text) -> std::string {
-            number = DecimalIn(text, min, max);
-            return number ? std::string() : problem;
-          }};
+  return NumberOption(std::move(name), std::move(value), std::move(help), std::move(byDefault), min,
+                      max, [&number](double read) { number = read; });
 }
 
 JobOption WholeOption(std::string name, std::string value, std::string help, std::string byDefault,
                       int min, int max, const std::function<void(int)>& keep) {
-  const std::string problem =
-      "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
-  return {std::move(name),
-          "",
-          std::move(value),
-          std::move(help),
-          std::move(byDefault),
-          [min, max, problem, keep](std::string_view text) -> std::string {
-            const std::optional<int> read = WholeNumberIn(text, min, max);
-            if (!read) return problem;
-            keep(*read);
-            return {};
-          }};
-}
-
-JobOption TextOption(std::string name, std::string shortName, std::string value, std::string help,
-                     std::string byDefault, std::string& text) {
-  return {std::move(name),
-          std::move(shortName),
-          std::move(value),
-          std::move(help),
-          std::move(byDefault),
-          [&text](std::string_view given) {
-            text = std::string(given);
-            return std::string();
-          }};
-}
-
-JobOption TextOption(std::string name, std::string value, std::string help, std::string byDefault,
-                     std::optional<std::string>& text) {
-  return {std::move(name),
-          "",
-          std::move(value),
-          std::move(help),
-          std::move(byDefault),
-          [&text](std::string_view given) {
-            text = std::string(given);
-            return std::string();
-          }};
+  return ReadOption<int>(
+      std::move(name), std::move(value), std::move(help), std::move(byDefault),
+      "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max),
+      [min, max](std::string_view text) { return WholeNumberIn(text, min, max); }, keep);
 }
 
 JobOption ThreadsOption(std::string help, int& threads) {

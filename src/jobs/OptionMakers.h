@@ -33,7 +33,10 @@ JobOption WordOption(std::string name, std::string value, std::string help, std:
           }};
 }
 
-// An option whose value is a number from min to max, taken times `unit`.
+// An option whose value is a number from min to max: handed to `keep`,
+// taken times `unit`, or kept as it is.
+JobOption NumberOption(std::string name, std::string value, std::string help, std::string byDefault,
+                       double min, double max, const std::function<void(double)>& keep);
 JobOption NumberOption(std::string name, std::string value, std::string help, std::string byDefault,
                        double min, double max, double unit, double& number);
 JobOption NumberOption(std::string name, std::string value, std::string help, std::string byDefault,
@@ -43,11 +46,21 @@ JobOption NumberOption(std::string name, std::string value, std::string help, st
 JobOption WholeOption(std::string name, std::string value, std::string help, std::string byDefault,
                       int min, int max, const std::function<void(int)>& keep);
 
-// An option whose value is any text, kept as it is.
+// An option whose value is any text, kept as it is (in a string, or an
+// optional one that is empty until the option is given).
+template <typename Text>
 JobOption TextOption(std::string name, std::string shortName, std::string value, std::string help,
-                     std::string byDefault, std::string& text);
-JobOption TextOption(std::string name, std::string value, std::string help, std::string byDefault,
-                     std::optional<std::string>& text);
+                     std::string byDefault, Text& text) {
+  return {std::move(name),
+          std::move(shortName),
+          std::move(value),
+          std::move(help),
+          std::move(byDefault),
+          [&text](std::string_view given) {
+            text = std::string(given);
+            return std::string();
+          }};
+}
 
 // --jobs N: the pieces of work done at the same time (0 stays: one per core).
 JobOption ThreadsOption(std::string help, int& threads);

@@ -4,7 +4,6 @@
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string_view>
 
@@ -14,8 +13,7 @@
 #include "jobs/JobConfiguration.h"
 #include "jobs/JobWell.h"
 #include "jobs/OptionMakers.h"
-#include "jobs/ParallelTasks.h"
-#include "jobs/ProgressBar.h"
+#include "jobs/WellsInParallel.h"
 #include "plots/FieldPlots.h"
 #include "plots/WellPlots.h"
 
@@ -46,6 +44,20 @@ std::string TakeStreams(PlotSettings& settings, std::string_view list) {
     from = comma + 1;
   }
   return {};
+}
+
+// An option of one word of a few that notes that it was given (it goes
+// with one kind only).
+template <typename Choice>
+JobOption NotedWordOption(std::string name, std::string help, std::string byDefault,
+                          std::span<const std::string_view> words, Choice& choice, bool& given) {
+  JobOption option =
+      WordOption(name, Choices(words), std::move(help), std::move(byDefault), words, choice);
+  option.take = [take = std::move(option.take), &given](std::string_view value) {
+    given = true;
+    return take(value);
+  };
+  return option;
 }
 
 // "960x600": the plot's width and height.
@@ -180,24 +192,11 @@ std::vector<JobOption> PlotJobOptions(PlotJobRequest& request) {
        "type",
        "gas,oil,water; one: the first produced",
        [&settings](std::string_view value) { return TakeStreams(settings, value); }},
-      {"--align", "", Choices(AlignWords),
-       "an overlay by calendar date or from each well's first or peak month", "calendar",
-       [&request](std::string_view value) -> std::string {
-         const std::optional<std::size_t> word = OneOf(value, AlignWords);
-         if (!word) return "expected one of " + Choices(AlignWords);
-         request.settings.align = static_cast<Alignment>(*word);
-         request.alignGiven = true;
-         return {};
-       }},
-      {"--field", "", Choices(FieldWords), "the field's sum stacked by well, or as one line",
-       "stacked",
-       [&request](std::string_view value) -> std::string {
-         const std::optional<std::size_t> word = OneOf(value, FieldWords);
-         if (!word) return "expected one of " + Choices(FieldWords);
-         request.settings.field = static_cast<FieldForm>(*word);
-         request.fieldGiven = true;
-         return {};
-       }},
+      NotedWordOption("--align",
+                      "an overlay by calendar date or from each well's first or peak month",
+                      "calendar", AlignWords, settings.align, request.alignGiven),
+      NotedWordOption("--field", "the field's sum stacked by well, or as one line", "stacked",
+                      FieldWords, settings.field, request.fieldGiven),
       NumberOption("--y-min", "N", "the bottom of the y axis", "what the data need", 0, MaxBound,
                    settings.yMin),
       NumberOption("--y-max", "N", "the top of the y axis", "what the data need", 0, MaxBound,
@@ -225,17 +224,18 @@ std::vector<JobOption> PlotJobOptions(PlotJobRequest& request) {
          request.fit = static_cast<Stream>(*word);
          return {};
        }},
-      TextOption("--fit-from", "DATE", "the first reading fitted, by its date as the well holds it",
-                 "the first shown", request.fitFrom),
-      TextOption("--fit-to", "DATE", "the last reading fitted, likewise", "the last shown",
+      TextOption("--fit-from", "", "DATE",
+                 "the first reading fitted, by its date as the well holds it", "the first shown",
+                 request.fitFrom),
+      TextOption("--fit-to", "", "DATE", "the last reading fitted, likewise", "the last shown",
                  request.fitTo),
       NumberOption("--forecast-years", "N", "the forecast drawn after the last reading", "5", 0,
                    100, 1, request.forecastYears),
-      TextOption("--from", "DATE", "the first reading shown, by its date as the well holds it",
+      TextOption("--from", "", "DATE", "the first reading shown, by its date as the well holds it",
                  "the first", request.from),
-      TextOption("--to", "DATE", "the last reading shown, likewise", "the last", request.to),
-      TextOption("--company", "NAME", "the company name in the title", "WELLRUN.CNF's, else none",
-                 request.company),
+      TextOption("--to", "", "DATE", "the last reading shown, likewise", "the last", request.to),
+      TextOption("--company", "", "NAME", "the company name in the title",
+                 "WELLRUN.CNF's, else none", request.company),
       {"--size", "", "WxH", "the plot's size in pixels (points in a PDF)", "960x600",
        [&request](std::string_view value) { return TakeSize(request.size, value); }},
       TextOption("--output", "-o", "FILE",
@@ -320,26 +320,18 @@ int RunPlotJob(const std::vector<std::string>& arguments, const JobStreams& stre
   }
 
   // Each well read (and, for plots of one well, drawn) on its own thread.
-  std::vector<Outcome> outcomes(wells.size());
   std::vector<WellSeries> series(many ? wells.size() : 0);
-  ProgressBar progress(streams.err, wells.size());
-  std::mutex lock;
-  std::size_t done = 0;
-  const int threads = request->threads > 0 ? request->threads : DefaultThreadCount();
-  RunInParallel(wells.size(), threads, [&](std::size_t i) {
-    Outcome outcome = many ? Attempt([&](Outcome&) {
-      LoadedWell well;
-      LoadForPlot(*request, wells[i], well);
-      const PlottedWell& plotted = well.plotted;
-      series[i] = ReadWellSeries(*plotted.rows, plotted.firstRow, plotted.lastRow, plotted.name,
-                                 request->settings.readings);
-    })
-                           : PlotOneWell(*request, wells[i], images[i]);
-    const std::lock_guard<std::mutex> guard(lock);
-    outcomes[i] = std::move(outcome);
-    progress.Show(++done);
-  });
-  progress.Clear();
+  const std::vector<Outcome> outcomes =
+      EachWellInParallel<Outcome>(wells.size(), request->threads, streams.err, [&](std::size_t i) {
+        if (!many) return PlotOneWell(*request, wells[i], images[i]);
+        return Attempt([&](Outcome&) {
+          LoadedWell well;
+          LoadForPlot(*request, wells[i], well);
+          const PlottedWell& plotted = well.plotted;
+          series[i] = ReadWellSeries(*plotted.rows, plotted.firstRow, plotted.lastRow, plotted.name,
+                                     request->settings.readings);
+        });
+      });
 
   std::size_t good = 0;
   std::size_t failed = 0;

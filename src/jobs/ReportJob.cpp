@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string_view>
 
 #include "base/Failure.h"
@@ -14,8 +13,7 @@
 #include "jobs/JobConfiguration.h"
 #include "jobs/JobWell.h"
 #include "jobs/OptionMakers.h"
-#include "jobs/ParallelTasks.h"
-#include "jobs/ProgressBar.h"
+#include "jobs/WellsInParallel.h"
 #include "plots/FieldPlots.h"
 #include "plots/PlotFile.h"
 #include "plots/WellPlots.h"
@@ -150,8 +148,8 @@ std::vector<JobOption> ReportJobOptions(ReportJobRequest& request) {
          request.units = *units;
          return {};
        }},
-      TextOption("--company", "NAME", "the company name in the titles", "WELLRUN.CNF's, else none",
-                 request.company),
+      TextOption("--company", "", "NAME", "the company name in the titles",
+                 "WELLRUN.CNF's, else none", request.company),
       ThreadsOption("wells read, fitted and drawn at the same time", request.threads),
   };
   std::vector<JobOption> fit = DeclineFitOptions(decline);
@@ -194,18 +192,9 @@ int RunReportJob(const std::vector<std::string>& arguments, const JobStreams& st
     }
   }
 
-  std::vector<WellOutcome> outcomes(wells.size());
-  ProgressBar progress(streams.err, wells.size());
-  std::mutex lock;
-  std::size_t done = 0;
-  const int threads = request->threads > 0 ? request->threads : DefaultThreadCount();
-  RunInParallel(wells.size(), threads, [&](std::size_t i) {
-    WellOutcome outcome = ReportWell(*request, company, wells[i], i);
-    const std::lock_guard<std::mutex> guard(lock);
-    outcomes[i] = std::move(outcome);
-    progress.Show(++done);
-  });
-  progress.Clear();
+  std::vector<WellOutcome> outcomes = EachWellInParallel<WellOutcome>(
+      wells.size(), request->threads, streams.err,
+      [&](std::size_t i) { return ReportWell(*request, company, wells[i], i); });
 
   FieldReport report;
   report.title = company.empty() ? "Field report" : company + " - field report";
