@@ -159,6 +159,17 @@ std::string KindProblem(const PlotJobRequest& request) {
     return "--fit-from and --fit-to need --fit";
   if (request.alignGiven && kind != PlotKind::Overlay) return "--align is for --kind overlay";
   if (request.fieldGiven && kind != PlotKind::Field) return "--field is for --kind field";
+  const PlotSettings& settings = request.settings;
+  if (settings.yMin && settings.yMax && *settings.yMax <= *settings.yMin) {
+    return "--y-max must be above --y-min";
+  }
+  const bool logarithmic = settings.scale == ScaleChoice::Logarithmic ||
+                           (settings.scale == ScaleChoice::ByKind && kind != PlotKind::Cumulative &&
+                            !(kind == PlotKind::Field && settings.field == FieldForm::Stacked));
+  if (logarithmic &&
+      ((settings.yMin && *settings.yMin <= 0) || (settings.yMax && *settings.yMax <= 0))) {
+    return "a logarithmic axis takes --y-min and --y-max above 0";
+  }
   if ((DrawsManyWells(kind) || kind == PlotKind::RateCumulative) &&
       request.settings.streams.size() > 1) {
     return "--kind " + word + " draws one stream; name one with --streams";
@@ -341,7 +352,7 @@ int RunPlotJob(const std::vector<std::string>& arguments, const JobStreams& stre
       ++good;
     } else {
       ++failed;
-      SayMessage(streams, wells[i] + ": " + outcomes[i].problem);
+      SayMessage(streams, AboutFile(wells[i], outcomes[i].problem));
     }
   }
   if (!many) {

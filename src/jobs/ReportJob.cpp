@@ -206,8 +206,8 @@ int RunReportJob(const std::vector<std::string>& arguments, const JobStreams& st
       report.wells.push_back(std::move(outcomes[i].report));
       series.push_back(std::move(outcomes[i].series));
     } else {
-      report.problems.push_back(wells[i] + ": " + outcomes[i].problem);
-      SayMessage(streams, wells[i] + ": " + outcomes[i].problem);
+      report.problems.push_back(AboutFile(wells[i], outcomes[i].problem));
+      SayMessage(streams, report.problems.back());
     }
   }
   std::vector<std::string> plotProblems;

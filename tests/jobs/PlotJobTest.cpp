@@ -63,7 +63,7 @@ TEST(PlotJob, APlotOfManyWellsLeavesOutTheBadOnes) {
       RunJobHere({"plot", "--kind", "type", "--out-dir", "out", "WELLS/N00.TXT", "WELLS/BAD.TXT",
                   "WELLS/N01.TXT", "WELLS/N02.TXT", "WELLS/N03.TXT"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("wellrun: WELLS/BAD.TXT: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("wellrun: WELLS/BAD.TXT line 1: "), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("wellrun: out/type.png: 4 wells plotted, 1 left out\n"), std::string::npos)
       << run.err;
   EXPECT_TRUE(DecodeColourPng(dir.Read("out/type.png")).ok);
@@ -100,6 +100,10 @@ TEST(PlotJob, RefusesOptionsThatDoNotGoTogether) {
       {{"plot", "-o", "x.png", "WELLS/N00.TXT", "WELLS/N01.TXT"},
        "wellrun: -o names the plot of one well; use --out-dir for 2 wells (see: wellrun help "
        "plot)\n"},
+      {{"plot", "--y-min", "0", "WELLS/N00.TXT"},
+       "wellrun: a logarithmic axis takes --y-min and --y-max above 0 (see: wellrun help plot)\n"},
+      {{"plot", "--kind", "cum", "--y-min", "50", "--y-max", "50", "WELLS/N00.TXT"},
+       "wellrun: --y-max must be above --y-min (see: wellrun help plot)\n"},
       {{"plot", "--size", "10x10", "WELLS/N00.TXT"},
        "wellrun: --size: expected WIDTHxHEIGHT, each from 200 to 8000 (see: wellrun help plot)\n"},
       {{"plot", "--units", "gas=M cf", "WELLS/N00.TXT"},

@@ -31,13 +31,13 @@ TEST(ReportJob, WritesTheFolderWithEveryPlotThePageNames) {
   const JobRun run = RunJobHere({"report", "--html", "out", "--jobs", "2", "WELLS/N00.TXT",
                                  "WELLS/BAD.TXT", "WELLS/N01.TXT", "WELLS/N02.TXT"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("wellrun: WELLS/BAD.TXT: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("wellrun: WELLS/BAD.TXT line 1: "), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("wellrun: out/index.html: 3 wells reported, 1 not read\n"),
             std::string::npos)
       << run.err;
   const std::string page = dir.Read("out/index.html");
   EXPECT_EQ(Count(page, "<tr><td><a href="), 3u);
-  EXPECT_NE(page.find("<li>WELLS/BAD.TXT: "), std::string::npos);
+  EXPECT_NE(page.find("<li>WELLS/BAD.TXT line 1: "), std::string::npos);
   // Every plot the page names is in the folder.
   std::size_t named = 0;
   for (std::size_t at = page.find("<img src=\""); at != std::string::npos;
