@@ -7,9 +7,9 @@ namespace wellrun {
 
 namespace {
 
-// Samples along the curve: enough that a hyperbolic bend is smooth at any
-// plot width.
-constexpr int CurveSamples = 400;
+// Samples along the curve: a hyperbolic bend drawn smooth at the usual
+// sizes, and few enough numbers for the SVG plots of a field's report.
+constexpr int CurveSamples = 200;
 
 }  // namespace
 
