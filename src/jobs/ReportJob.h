@@ -17,9 +17,11 @@
 namespace wellrun {
 
 // The report's range of each well's EUR: fewer resampled histories than
-// the fit job's, so that a field of a hundred wells is reported in about a
-// second on two cores (--samples gives more).
-inline constexpr int ReportSamples = 100;
+// the fit job's (the refits are two thirds of a report's time), so that a
+// field of a hundred wells is reported within a second or two on two cores
+// even when other work shares them; --samples gives more, and the fit job
+// a well's own range from 1000.
+inline constexpr int ReportSamples = 50;
 
 struct ReportJobRequest {
   ReportJobRequest() { decline.range.samples = ReportSamples; }
