@@ -29,19 +29,8 @@ out=${OUT_DIR:-$(mktemp -d "${TMPDIR:-/tmp}/wellrun-compare.XXXXXX")}
 mkdir -p "$out"
 
 # The peers, from Debian's packages.
-missing=()
-for package in gnuplot-nox python3-matplotlib valgrind; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
-fi
+source "$repo/bench/peers.sh"
+install_peers gnuplot-nox python3-matplotlib valgrind
 gnuplot=/usr/bin/gnuplot
 python=/usr/bin/python3  # Debian's, where python3-matplotlib is installed
 

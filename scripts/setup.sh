@@ -1,7 +1,8 @@
 # Installs the Debian packages WELLRUN needs (only those missing) and builds
 # it into build/. Sourced by run.sh and test.sh with the repository as $repo.
 
-packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libisal-dev libgtest-dev libbenchmark-dev libsixel-dev tmux)
+packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libisal-dev libgtest-dev libbenchmark-dev libsixel-dev tmux
+          libcairo2-dev fonts-dejavu-core)
 # Installs those of the given packages that are missing.
 install_missing() {
   local missing=() package
@@ -22,6 +23,10 @@ install_missing() {
 }
 
 install_missing "${packages[@]}"
+# The tests (test.sh) also open the HTML report in a real browser.
+if [ -n "${wellrun_tests:-}" ]; then
+  install_missing chromium
+fi
 # CI also checks the format, builds with the sanitizers and fuzzes, which
 # needs clang-format, clang and the runtime libraries (libFuzzer among them)
 # of the clang that is installed, whatever its version.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
@@ -155,8 +156,11 @@ struct Compressor {
 };
 
 // Compresses the filtered rows into a zlib stream appended to out: ISA-L's
-// fast deflate (level 1) on whole blocks of rows. False when it fails.
-bool CompressRows(ImageRows& image, int sourceRows, int scale, std::vector<std::uint8_t>& out) {
+// fast deflate (level 1) on whole blocks of rows. The image gives RowBytes()
+// and Write(y, out), which writes the `scale` filtered rows of source row y.
+// False when it fails.
+template <typename Rows>
+bool CompressRows(Rows& image, int sourceRows, int scale, std::vector<std::uint8_t>& out) {
   thread_local Compressor compressor;
   isal_zstream& stream = compressor.stream;
   isal_deflate_init(&stream);
@@ -230,19 +234,21 @@ struct ClearVectorStateAtEnd {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const Graphics& graphics, int scale) {
+namespace {
+
+constexpr std::uint8_t TruecolourType = 2;
+
+// A whole PNG file: the signature, the header of a picture of width x height
+// with the bit depth and colour type, the palette when there is one, the
+// image data the rows give (see CompressRows) and the end. Empty when it
+// fails.
+template <typename Rows>
+std::vector<std::uint8_t> EncodeRows(int width, int height, std::uint8_t depth,
+                                     std::uint8_t colourType, const std::vector<Rgb>* colours,
+                                     Rows& rows, int sourceRows, int scale) {
   std::vector<std::uint8_t> out;
-  if (!graphics.IsGraphics() || scale < 1) return out;
-  const auto pixels = static_cast<std::uint64_t>(graphics.Width()) *
-                      static_cast<std::uint64_t>(graphics.Height()) *
-                      static_cast<std::uint64_t>(scale) * static_cast<std::uint64_t>(scale);
-  if (pixels > MaxPixels) return out;
   const ClearVectorStateAtEnd clearVectorState;
   try {
-    const int width = graphics.Width() * scale;
-    const int height = graphics.Height() * scale;
-    const std::vector<Rgb>& colours = graphics.Palette();
-    const int depth = colours.size() <= 4 ? 2 : 4;
     out.reserve(48 * 1024);
     out.insert(out.end(), Signature.begin(), Signature.end());
 
@@ -250,23 +256,24 @@ std::vector<std::uint8_t> EncodePng(const Graphics& graphics, int scale) {
     PutBigEndian(out, static_cast<std::uint32_t>(width));
     PutBigEndian(out, static_cast<std::uint32_t>(height));
     // Bit depth, colour type, deflate compression, adaptive filtering, no interlace.
-    for (const std::uint8_t value : {static_cast<std::uint8_t>(depth), PaletteColourType,
-                                     std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}}) {
+    for (const std::uint8_t value :
+         {depth, colourType, std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}}) {
       out.push_back(value);
     }
     EndChunk(out, chunk);
 
-    chunk = BeginChunk(out, "PLTE");
-    for (const Rgb& colour : colours) {
-      out.push_back(colour.r);
-      out.push_back(colour.g);
-      out.push_back(colour.b);
+    if (colours != nullptr) {
+      chunk = BeginChunk(out, "PLTE");
+      for (const Rgb& colour : *colours) {
+        out.push_back(colour.r);
+        out.push_back(colour.g);
+        out.push_back(colour.b);
+      }
+      EndChunk(out, chunk);
     }
-    EndChunk(out, chunk);
 
     chunk = BeginChunk(out, "IDAT");
-    ImageRows image(graphics, scale, depth);
-    if (!CompressRows(image, graphics.Height(), scale, out)) return {};
+    if (!CompressRows(rows, sourceRows, scale, out)) return {};
     if (out.size() - chunk - 8 > std::numeric_limits<std::int32_t>::max()) return {};
     EndChunk(out, chunk);
 
@@ -275,6 +282,69 @@ std::vector<std::uint8_t> EncodePng(const Graphics& graphics, int scale) {
     out.clear();
   }
   return out;
+}
+
+// The rows of a picture of 32-bit pixels (blue, green, red and an unused
+// byte in memory order, as cairo keeps them on a little-endian machine) as
+// 8-bit RGB rows without a filter: a drawing on white is mostly runs of one
+// colour, which deflate takes as they are.
+static_assert(std::endian::native == std::endian::little, "pixels are read little-endian");
+
+class TruecolourRows {
+ public:
+  TruecolourRows(const std::uint8_t* pixels, int width, std::size_t stride)
+      : pixels_(pixels), width_(width), stride_(stride) {}
+
+  std::size_t RowBytes() const { return 1 + static_cast<std::size_t>(width_) * 3; }
+
+  void Write(int y, std::uint8_t* out) const {
+    const std::uint8_t* source = pixels_ + static_cast<std::size_t>(y) * stride_;
+    // Each pixel, read as a number (unused byte, red, green, blue from the
+    // top), turned end for end is the four bytes unused, red, green, blue in
+    // memory: written from the right, each pixel's unused byte lands on the
+    // blue of the pixel to its left, which is written after it, and the
+    // first pixel's on the filter byte, which is written last.
+    std::uint8_t* rgb = out + 1;
+    for (int x = width_ - 1; x >= 0; --x) {
+      std::uint32_t pixel;
+      std::memcpy(&pixel, source + static_cast<std::size_t>(x) * 4, 4);
+      pixel = __builtin_bswap32(pixel);
+      std::memcpy(rgb + static_cast<std::ptrdiff_t>(x) * 3 - 1, &pixel, 4);
+    }
+    out[0] = NoFilter;
+  }
+
+ private:
+  const std::uint8_t* pixels_;
+  int width_;
+  std::size_t stride_;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(const Graphics& graphics, int scale) {
+  if (!graphics.IsGraphics() || scale < 1) return {};
+  const auto pixels = static_cast<std::uint64_t>(graphics.Width()) *
+                      static_cast<std::uint64_t>(graphics.Height()) *
+                      static_cast<std::uint64_t>(scale) * static_cast<std::uint64_t>(scale);
+  if (pixels > MaxPixels) return {};
+  const std::vector<Rgb>& colours = graphics.Palette();
+  const int depth = colours.size() <= 4 ? 2 : 4;
+  ImageRows image(graphics, scale, depth);
+  return EncodeRows(graphics.Width() * scale, graphics.Height() * scale,
+                    static_cast<std::uint8_t>(depth), PaletteColourType, &colours, image,
+                    graphics.Height(), scale);
+}
+
+std::vector<std::uint8_t> EncodeTruecolourPng(const std::uint8_t* pixels, int width, int height,
+                                              std::size_t stride) {
+  if (width < 1 || height < 1 ||
+      static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > MaxPixels ||
+      stride < static_cast<std::size_t>(width) * 4) {
+    return {};
+  }
+  TruecolourRows rows(pixels, width, stride);
+  return EncodeRows(width, height, 8, TruecolourType, nullptr, rows, height, 1);
 }
 
 const std::vector<std::uint8_t>& PngOf(const Graphics& graphics) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string_view>
 
@@ -11,11 +10,12 @@
 #include "console/Console.h"
 #include "headless/HeadlessFrontend.h"
 #include "jobs/ChartFitOption.h"
+#include "jobs/JobConfiguration.h"
 #include "jobs/JobWell.h"
+#include "jobs/OptionMakers.h"
 #include "jobs/OptionValues.h"
-#include "jobs/ParallelTasks.h"
-#include "jobs/ProgressBar.h"
 #include "jobs/WellChart.h"
+#include "jobs/WellsInParallel.h"
 #include "model/ConfigurationFile.h"
 
 namespace wellrun {
@@ -28,7 +28,6 @@ constexpr std::array<std::string_view, 2> BackgroundWords = {"black", "blue"};  
 constexpr std::array<std::string_view, 2> GridWords = {"dots", "lines"};        // 0, 1
 constexpr std::array<std::string_view, 2> YesNoWords = {"no", "yes"};
 constexpr int MaxScale = 8;
-constexpr int MaxThreads = 256;
 
 std::string Problem(std::span<const std::string_view> words) {
   return "expected one of " + Choices(words);
@@ -90,18 +89,11 @@ JobOption ZeroOrOneOption(std::string name, std::string help, std::string byDefa
 // VGA and no company name; a file that cannot be read is a failure.
 void TakeConfiguration(ChartJobRequest& job) {
   if (job.adapter && job.company) return;
-  auto state = std::make_unique<ProgramState>();
-  bool found = true;
-  try {
-    ReadConfiguration(*state);
-  } catch (const Failure& failure) {
-    if (failure.code != FailureCode::FileNotFound) throw;
-    found = false;
-  }
-  if (!job.company) job.company = found ? state->Configuration.CompanyName : std::string();
+  const std::optional<Configuration> configuration = ReadJobConfiguration();
+  if (!job.company) job.company = configuration ? configuration->CompanyName : std::string();
   if (!job.adapter) {
     const std::optional<Adapter> card =
-        found ? AdapterForCard(state->Configuration.GraphicsCard) : Adapter::Vga;
+        configuration ? AdapterForCard(configuration->GraphicsCard) : Adapter::Vga;
     if (!card) {
       throw Failure{FailureCode::NoMatchingCase, std::string(ConfigurationFileName) +
                                                      " names a graphics card other than 1, 2 "
@@ -204,13 +196,7 @@ std::vector<JobOption> ChartJobOptions(ChartJobRequest& job) {
          job.outDir = std::string(value);
          return std::string();
        }},
-      {"--jobs", "-j", "N", "wells charted at the same time", "one per core",
-       [&job](std::string_view value) -> std::string {
-         const std::optional<int> threads = WholeNumberIn(value, 1, MaxThreads);
-         if (!threads) return "expected a whole number from 1 to " + std::to_string(MaxThreads);
-         job.threads = *threads;
-         return {};
-       }},
+      ThreadsOption("wells charted at the same time", job.threads),
   };
   return options;
 }
@@ -260,18 +246,9 @@ int RunChartJob(const std::vector<std::string>& arguments, const JobStreams& str
     std::filesystem::create_directories(job->outDir, ignored);
   }
 
-  std::vector<WellChartOutcome> outcomes(wells.size());
-  ProgressBar progress(streams.err, wells.size());
-  std::mutex lock;
-  std::size_t done = 0;
-  const int threads = job->threads > 0 ? job->threads : DefaultThreadCount();
-  RunInParallel(wells.size(), threads, [&](std::size_t i) {
-    WellChartOutcome outcome = ChartWell(chart, wells[i], images[i]);
-    const std::lock_guard<std::mutex> guard(lock);
-    outcomes[i] = std::move(outcome);
-    progress.Show(++done);
-  });
-  progress.Clear();
+  const std::vector<WellChartOutcome> outcomes = EachWellInParallel<WellChartOutcome>(
+      wells.size(), job->threads, streams.err,
+      [&](std::size_t i) { return ChartWell(chart, wells[i], images[i]); });
 
   // What happened to each well, in the order given, then the count.
   std::size_t written = 0;

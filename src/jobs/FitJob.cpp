@@ -4,99 +4,23 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string_view>
 
 #include "base/Failure.h"
 #include "base/Rounding.h"
 #include "charts/TimeWindow.h"
 #include "decline/DeclineReport.h"
+#include "jobs/DeclineFitOptions.h"
 #include "jobs/JobWell.h"
+#include "jobs/OptionMakers.h"
 #include "jobs/OptionValues.h"
-#include "jobs/ParallelTasks.h"
-#include "jobs/ProgressBar.h"
+#include "jobs/WellsInParallel.h"
 
 namespace wellrun {
 
 namespace {
 
 constexpr std::array<std::string_view, 3> StreamWords = {"gas", "oil", "water"};
-constexpr std::array<std::string_view, 2> ReadingWords = {"volumes", "rates"};
-constexpr std::array<std::string_view, 4> ModelWords = {"exponential", "hyperbolic", "harmonic",
-                                                        "auto"};
-constexpr int MaxThreads = 256;
-constexpr int MaxSamples = 100000;
-constexpr int MaxSeed = 999999999;
-// The largest rate a limit may name: far beyond any well, still a plain number.
-constexpr double MaxLimitRate = 1e12;
-
-// An option whose value is one word of a few (shown in the help as
-// `value`), taken as the word's position.
-template <typename Choice>
-JobOption WordOption(std::string name, std::string value, std::string help, std::string byDefault,
-                     std::span<const std::string_view> words, Choice& choice) {
-  return {std::move(name),
-          "",
-          std::move(value),
-          std::move(help),
-          std::move(byDefault),
-          [words, &choice](std::string_view text) -> std::string {
-            const std::optional<std::size_t> word = OneOf(text, words);
-            if (!word) return "expected one of " + Choices(words);
-            choice = static_cast<Choice>(*word);
-            return {};
-          }};
-}
-
-std::string NumberText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
-
-// An option whose value is a number from min to max, taken as it is
-// (multiplied by `unit`).
-JobOption NumberOption(std::string name, std::string value, std::string help, std::string byDefault,
-                       double min, double max, double unit, double& number) {
-  const std::string problem =
-      "expected a number from " + NumberText(min) + " to " + NumberText(max);
-  return {std::move(name),
-          "",
-          std::move(value),
-          std::move(help),
-          std::move(byDefault),
-          [min, max, unit, problem, &number](std::string_view text) -> std::string {
-            const std::optional<double> read = DecimalIn(text, min, max);
-            if (!read) return problem;
-            number = *read * unit;
-            return {};
-          }};
-}
-
-// An option whose value is a whole number from min to max.
-JobOption WholeOption(std::string name, std::string value, std::string help, std::string byDefault,
-                      int min, int max, const std::function<void(int)>& keep) {
-  const std::string problem =
-      "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
-  return {std::move(name),
-          "",
-          std::move(value),
-          std::move(help),
-          std::move(byDefault),
-          [min, max, problem, keep](std::string_view text) -> std::string {
-            const std::optional<int> read = WholeNumberIn(text, min, max);
-            if (!read) return problem;
-            keep(*read);
-            return {};
-          }};
-}
-
-JobOption FlagOption(std::string name, std::string help, bool& flag) {
-  return {std::move(name), "", "", std::move(help), "", [&flag](std::string_view) {
-            flag = true;
-            return std::string();
-          }};
-}
 
 // One well's result, as the job writes it.
 struct FitOutcome {
@@ -129,7 +53,7 @@ FitOutcome FitWell(const FitJobRequest& request, const std::string& path) {
 
 std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
   DeclineOptions& decline = request.decline;
-  return {
+  std::vector<JobOption> options = {
       WordOption("--stream", Choices(StreamWords), "the production fitted", "gas", StreamWords,
                  decline.stream),
       {"--from", "", "DATE", "fit from the first reading on or after this date (any form)",
@@ -143,27 +67,6 @@ std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
          request.to = std::string(value);
          return OptionDateProblem(value);
        }},
-      WordOption("--readings", Choices(ReadingWords),
-                 "what a reading holds: its period's volume, or a daily rate", "volumes",
-                 ReadingWords, decline.readings),
-      WordOption("--model", "MODEL",
-                 "the decline fitted: exponential, hyperbolic, harmonic, or auto (chosen by AICc)",
-                 "auto", ModelWords, decline.model),
-      NumberOption("--b-max", "B", "the largest hyperbolic exponent b allowed", "2", 0.01, 10, 1,
-                   decline.bMax),
-      NumberOption("--dmin", "PERCENT", "the terminal decline, effective per year; 0 for none", "6",
-                   0, 99, 0.01, decline.terminalEffective),
-      NumberOption("--limit", "RATE", "the economic limit, a daily rate",
-                   "1 % of the fitted initial rate", 0, MaxLimitRate, 1, decline.limitRate),
-      NumberOption("--years", "N", "the forecast's horizon after the last reading", "50", 1, 1000,
-                   1, decline.years),
-      WholeOption("--samples", "N",
-                  "resampled histories for the P90/P50/P10 range of EUR and rates; 0 for none",
-                  std::to_string(RangeSettings{}.samples), 0, MaxSamples,
-                  [&decline](int samples) { decline.range.samples = samples; }),
-      WholeOption("--seed", "N", "the seed of the resampling: the same seed, the same range",
-                  std::to_string(RangeSettings{}.seed), 0, MaxSeed,
-                  [&decline](int seed) { decline.range.seed = static_cast<std::uint64_t>(seed); }),
       FlagOption("--table", "add the forecast year by year", request.table),
       FlagOption("--json", "the same as one JSON object per well, for other programs",
                  request.json),
@@ -171,14 +74,13 @@ std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
                  "one CSV line per well: name, stream, model, qi, Di, b, EUR, its P90, "
                  "P50 and P10, flags (for a field)",
                  request.csv),
-      {"--jobs", "-j", "N", "wells fitted at the same time", "one per core",
-       [&request](std::string_view value) -> std::string {
-         const std::optional<int> threads = WholeNumberIn(value, 1, MaxThreads);
-         if (!threads) return "expected a whole number from 1 to " + std::to_string(MaxThreads);
-         request.threads = *threads;
-         return {};
-       }},
+      ThreadsOption("wells fitted at the same time", request.threads),
   };
+  // The fit's own options, after the window.
+  std::vector<JobOption> fit = DeclineFitOptions(decline);
+  options.insert(options.begin() + 3, std::make_move_iterator(fit.begin()),
+                 std::make_move_iterator(fit.end()));
+  return options;
 }
 
 DeclineAnalysis AnalyseLoadedWell(const ProgramState& state, const FitJobRequest& request) {
@@ -210,18 +112,9 @@ int RunFitJob(const std::vector<std::string>& arguments, const JobStreams& strea
     return usage(std::to_string(wells.size()) + " wells: fit many with --csv or --json");
   }
 
-  std::vector<FitOutcome> outcomes(wells.size());
-  ProgressBar progress(streams.err, wells.size());
-  std::mutex lock;
-  std::size_t done = 0;
-  const int threads = request->threads > 0 ? request->threads : DefaultThreadCount();
-  RunInParallel(wells.size(), threads, [&](std::size_t i) {
-    FitOutcome outcome = FitWell(*request, wells[i]);
-    const std::lock_guard<std::mutex> guard(lock);
-    outcomes[i] = std::move(outcome);
-    progress.Show(++done);
-  });
-  progress.Clear();
+  const std::vector<FitOutcome> outcomes =
+      EachWellInParallel<FitOutcome>(wells.size(), request->threads, streams.err,
+                                     [&](std::size_t i) { return FitWell(*request, wells[i]); });
 
   std::string results = request->csv ? DeclineCsvHeader : "";
   std::size_t failed = 0;

@@ -8,6 +8,8 @@
 #include "jobs/ImportJob.h"
 #include "jobs/JobOptions.h"
 #include "jobs/ListJob.h"
+#include "jobs/PlotJob.h"
+#include "jobs/ReportJob.h"
 
 #ifndef WELLRUN_VERSION
 #define WELLRUN_VERSION "unknown"
@@ -58,6 +60,25 @@ constexpr Job Jobs[] = {
      "rows, no decline) is refused with the reason; a fit on a bound or missing the\n"
      "history is flagged. Many wells are fitted at the same time with --csv or --json.\n",
      &HelpOf<FitJobRequest, &FitJobOptions>, &RunFitJob},
+    {"plot", "[options] WELL.TXT...", "plot wells as PNG, SVG or PDF: rates, ratios, a field",
+     "Draws plots that fit the data: rates (logarithmic unless --linear), cumulative\n"
+     "volumes, rate against cumulative, gas-oil ratio and water cut, each well on its\n"
+     "own; or many wells on one plot: one stream of each (--kind overlay), the\n"
+     "field's sum (--kind field) or the type curve with its P10, P50 and P90 and an\n"
+     "Arps decline fitted to the P50 (--kind type). Zero and missing readings are\n"
+     "gaps. --fit draws a fitted decline over the history and the forecast. The\n"
+     "output's extension chooses PNG, SVG or PDF; many wells are read at the same\n"
+     "time, and a bad well is reported and left out.\n",
+     &HelpOf<PlotJobRequest, &PlotJobOptions>, &RunPlotJob},
+    {"report", "--html OUT [options] WELL.TXT...", "write the HTML report of a field",
+     "Writes a folder that a browser opens from the disk, with no server and nothing\n"
+     "fetched from elsewhere: OUT/index.html with the field plot and the type curve,\n"
+     "a table of every well (rows, first and last date, cumulative oil, gas and\n"
+     "water, last rate, decline model, EUR, flags) that sorts by any column and\n"
+     "filters by name, and a section per well with its rate, cumulative and ratio\n"
+     "plots (SVG files in OUT/plots) and its fit report. Wells are read, fitted and\n"
+     "drawn at the same time; a bad well is named and left out.\n",
+     &HelpOf<ReportJobRequest, &ReportJobOptions>, &RunReportJob},
 };
 
 const Job* FindJob(std::string_view name) {
