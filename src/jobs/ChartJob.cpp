@@ -147,19 +147,11 @@ std::vector<JobOption> ChartJobOptions(ChartJobRequest& job) {
                   chart.looks.MonthlyDates),
       YesNoOption("--monthly-lines", "draw a line at every change of month",
                   chart.looks.MonthlyLines),
-      {"--from", "", "DATE",
-       "show from the first reading on or after this date (2014-04-07, 4/7/2014, 07-Apr-14, "
-       "2014-04, ...)",
-       "the first",
-       [&chart](std::string_view value) {
-         chart.from = std::string(value);
-         return OptionDateProblem(value);
-       }},
-      {"--to", "", "DATE", "show to the last reading on or before this date", "the last",
-       [&chart](std::string_view value) {
-         chart.to = std::string(value);
-         return OptionDateProblem(value);
-       }},
+      DateOption("--from",
+                 "show from the first reading on or after this date (2014-04-07, 4/7/2014, "
+                 "07-Apr-14, 2014-04, ...)",
+                 "the first", chart.from),
+      DateOption("--to", "show to the last reading on or before this date", "the last", chart.to),
       {"--forecast", "", "PERCENT",
        "room to the right for forecasting: the readings take PERCENT (1 to 100) of the width",
        "none",

@@ -56,17 +56,9 @@ std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
   std::vector<JobOption> options = {
       WordOption("--stream", Choices(StreamWords), "the production fitted", "gas", StreamWords,
                  decline.stream),
-      {"--from", "", "DATE", "fit from the first reading on or after this date (any form)",
-       "the first",
-       [&request](std::string_view value) {
-         request.from = std::string(value);
-         return OptionDateProblem(value);
-       }},
-      {"--to", "", "DATE", "fit to the last reading on or before this date", "the last",
-       [&request](std::string_view value) {
-         request.to = std::string(value);
-         return OptionDateProblem(value);
-       }},
+      DateOption("--from", "fit from the first reading on or after this date (any form)",
+                 "the first", request.from),
+      DateOption("--to", "fit to the last reading on or before this date", "the last", request.to),
       FlagOption("--table", "add the forecast year by year", request.table),
       FlagOption("--json", "the same as one JSON object per well, for other programs",
                  request.json),

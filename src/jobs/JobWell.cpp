@@ -64,27 +64,27 @@ WellDate OptionDate(const std::string& date) {
 
 }  // namespace
 
-float FirstRowFrom(const ProgramState& state, const std::string& date) {
+float FirstRowFrom(const ProgramState& state, const std::string& date, const char* option) {
   const long from = OptionDate(date).FirstDay();
   const int count = ToWhole(state.RecordCount);
   for (int row = 1; row <= count; ++row) {
     const std::optional<WellDate> period = ReadWellDate(state.WellTable[row].date);
     if (period && period->LastDay() >= from) return static_cast<float>(row);
   }
-  throw Failure{
-      FailureCode::IllegalFunctionCall,
-      "--from " + EscapedExcerpt(date) + " is after the well's last reading; " + WellSpan(state)};
+  throw Failure{FailureCode::IllegalFunctionCall, std::string(option) + " " + EscapedExcerpt(date) +
+                                                      " is after the well's last reading; " +
+                                                      WellSpan(state)};
 }
 
-float LastRowTo(const ProgramState& state, const std::string& date) {
+float LastRowTo(const ProgramState& state, const std::string& date, const char* option) {
   const long to = OptionDate(date).LastDay();
   for (int row = ToWhole(state.RecordCount); row >= 1; --row) {
     const std::optional<WellDate> period = ReadWellDate(state.WellTable[row].date);
     if (period && period->FirstDay() <= to) return static_cast<float>(row);
   }
-  throw Failure{
-      FailureCode::IllegalFunctionCall,
-      "--to " + EscapedExcerpt(date) + " is before the well's first reading; " + WellSpan(state)};
+  throw Failure{FailureCode::IllegalFunctionCall, std::string(option) + " " + EscapedExcerpt(date) +
+                                                      " is before the well's first reading; " +
+                                                      WellSpan(state)};
 }
 
 std::string OptionDateProblem(std::string_view value) {

@@ -33,9 +33,10 @@ void LoadWellAt(ProgramState& state, const std::string& path);
 // and the last whose period begins on or before the day --to names (or the
 // last day of its month). Rows whose dates are none of a well file's forms
 // are passed over. A date beyond the well's readings fails the well
-// (Failure{5}) with the well's first and last date.
-float FirstRowFrom(const ProgramState& state, const std::string& date);
-float LastRowTo(const ProgramState& state, const std::string& date);
+// (Failure{5}) with the well's first and last date, naming the option.
+float FirstRowFrom(const ProgramState& state, const std::string& date,
+                   const char* option = "--from");
+float LastRowTo(const ProgramState& state, const std::string& date, const char* option = "--to");
 
 // What is wrong with the value of --from or --to, empty when it is a date.
 std::string OptionDateProblem(std::string_view value);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "jobs/JobWell.h"
+
 namespace wellrun {
 
 namespace {
@@ -67,6 +69,19 @@ JobOption WholeOption(std::string name, std::string value, std::string help, std
       std::move(name), std::move(value), std::move(help), std::move(byDefault),
       "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max),
       [min, max](std::string_view text) { return WholeNumberIn(text, min, max); }, keep);
+}
+
+JobOption DateOption(std::string name, std::string help, std::string byDefault,
+                     std::optional<std::string>& date) {
+  return {std::move(name),
+          "",
+          "DATE",
+          std::move(help),
+          std::move(byDefault),
+          [&date](std::string_view value) {
+            date = std::string(value);
+            return OptionDateProblem(value);
+          }};
 }
 
 JobOption ThreadsOption(std::string help, int& threads) {

@@ -62,6 +62,11 @@ JobOption TextOption(std::string name, std::string shortName, std::string value,
           }};
 }
 
+// An option whose value is a date in any form an export writes (2014-04-07,
+// 4/7/2014, 07-Apr-14, 2014-04, ...), kept as given once it reads as one.
+JobOption DateOption(std::string name, std::string help, std::string byDefault,
+                     std::optional<std::string>& date);
+
 // --jobs N: the pieces of work done at the same time (0 stays: one per core).
 JobOption ThreadsOption(std::string help, int& threads);
 

@@ -73,11 +73,15 @@ std::string TakeSize(PlotSize& size, std::string_view value) {
   return {};
 }
 
-// The rows a date option picks in a loaded well; the well's own end when
-// the option is not given.
-int RowOf(const ProgramState& state, const std::optional<std::string>& date, const char* option,
-          float byDefault) {
-  return ToWhole(date ? RowOfDate(state, *date, option) : byDefault);
+// The first row on or after a date option's date, or the last row on or
+// before it, in a loaded well; the given row when the option is not given.
+int FirstRowOf(const ProgramState& state, const std::optional<std::string>& date,
+               const char* option, float byDefault) {
+  return ToWhole(date ? FirstRowFrom(state, *date, option) : byDefault);
+}
+int LastRowOf(const ProgramState& state, const std::optional<std::string>& date, const char* option,
+              float byDefault) {
+  return ToWhole(date ? LastRowTo(state, *date, option) : byDefault);
 }
 
 // A well read for plotting, with the rows shown and, when a fit is asked
@@ -91,8 +95,8 @@ struct LoadedWell {
 void LoadForPlot(const PlotJobRequest& request, const std::string& path, LoadedWell& well) {
   ProgramState& state = *well.state;
   LoadWellAt(state, path);
-  const int first = RowOf(state, request.from, "--from", 1);
-  const int last = RowOf(state, request.to, "--to", state.RecordCount);
+  const int first = FirstRowOf(state, request.from, "--from", 1);
+  const int last = LastRowOf(state, request.to, "--to", state.RecordCount);
   if (last < first) throw Failure{FailureCode::IllegalFunctionCall, "--to falls before --from"};
   well.plotted = {&state.WellTable, state.RecordCount, first, last, WellBaseName(path)};
   well.settings = request.settings;
@@ -100,8 +104,9 @@ void LoadForPlot(const PlotJobRequest& request, const std::string& path, LoadedW
     FitRequest fit{request.decline, request.forecastYears};
     fit.options.stream = *request.fit;
     fit.options.readings = request.settings.readings;
-    fit.options.firstRow = request.fitFrom ? RowOf(state, request.fitFrom, "--fit-from", 1) : first;
-    fit.options.lastRow = request.fitTo ? RowOf(state, request.fitTo, "--fit-to", 1) : last;
+    fit.options.firstRow =
+        FirstRowOf(state, request.fitFrom, "--fit-from", static_cast<float>(first));
+    fit.options.lastRow = LastRowOf(state, request.fitTo, "--fit-to", static_cast<float>(last));
     if (fit.options.lastRow < fit.options.firstRow) {
       throw Failure{FailureCode::IllegalFunctionCall, "the fit window ends before it starts"};
     }
@@ -235,16 +240,15 @@ std::vector<JobOption> PlotJobOptions(PlotJobRequest& request) {
          request.fit = static_cast<Stream>(*word);
          return {};
        }},
-      TextOption("--fit-from", "", "DATE",
-                 "the first reading fitted, by its date as the well holds it", "the first shown",
-                 request.fitFrom),
-      TextOption("--fit-to", "", "DATE", "the last reading fitted, likewise", "the last shown",
+      DateOption("--fit-from", "fit from the first reading on or after this date (any form)",
+                 "the first shown", request.fitFrom),
+      DateOption("--fit-to", "fit to the last reading on or before this date", "the last shown",
                  request.fitTo),
       NumberOption("--forecast-years", "N", "the forecast drawn after the last reading", "5", 0,
                    100, 1, request.forecastYears),
-      TextOption("--from", "", "DATE", "the first reading shown, by its date as the well holds it",
+      DateOption("--from", "show from the first reading on or after this date (any form)",
                  "the first", request.from),
-      TextOption("--to", "", "DATE", "the last reading shown, likewise", "the last", request.to),
+      DateOption("--to", "show to the last reading on or before this date", "the last", request.to),
       TextOption("--company", "", "NAME", "the company name in the title",
                  "WELLRUN.CNF's, else none", request.company),
       {"--size", "", "WxH", "the plot's size in pixels (points in a PDF)", "960x600",
