@@ -104,7 +104,9 @@ void TemporaryFile::Placed() {
   signalSlot_ = -1;
 }
 
-void RemoveStaleTemporaryFiles(const std::string& hostDirectory) {
+int LookUpProcess(pid_t pid) { return ::kill(pid, 0) == 0 ? 0 : errno; }
+
+void RemoveStaleTemporaryFiles(const std::string& hostDirectory, ProcessLookup lookUp) {
   // Once a process: a directory written often (the images of a batch of
   // charts) is not read again for every file.
   static std::mutex lock;
@@ -119,7 +121,7 @@ void RemoveStaleTemporaryFiles(const std::string& hostDirectory) {
     const pid_t writer = WriterOf(entry->d_name);
     if (writer <= 0 || writer == ::getpid()) continue;
     // No such process: its file can never be finished.
-    if (::kill(writer, 0) != 0 && errno == ESRCH) {
+    if (lookUp(writer) == ESRCH) {
       ::unlinkat(::dirfd(directory.Get()), entry->d_name, 0);
     }
   }

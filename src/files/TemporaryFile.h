@@ -4,6 +4,8 @@
 // a process that died can be told apart and removed.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 #include "files/FileDescriptor.h"
@@ -36,11 +38,17 @@ class TemporaryFile {
   int signalSlot_ = -1;  // where a signal handler finds the path
 };
 
+// Whether a process runs, as kill(pid, 0) finds out: 0 when it does, else
+// the errno (ESRCH: no such process; EPERM: one of another user, which runs).
+using ProcessLookup = int (*)(pid_t pid);
+int LookUpProcess(pid_t pid);
+
 // Removes the temporary files that processes which no longer run left in
 // hostDirectory (killed in the middle of a save), the first time a process
-// writes there. Files of a process that still runs are left alone. Never
-// fails.
-void RemoveStaleTemporaryFiles(const std::string& hostDirectory);
+// writes there. Files of a process that still runs, or may (any answer but
+// "no such process"), are left alone. Never fails.
+void RemoveStaleTemporaryFiles(const std::string& hostDirectory,
+                               ProcessLookup lookUp = &LookUpProcess);
 
 // Removes the temporary files being written now, if any. Uses nothing but
 // unlink(2) and lock-free atomics, so a signal handler may call it before

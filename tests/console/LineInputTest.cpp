@@ -60,5 +60,20 @@ TEST(LineInput, BackspaceAfterScrollKeepsTheRowsAboveTheWindow) {
   }
 }
 
+// A line typed on the last row wraps and scrolls the screen up one row;
+// Backspace then blanks its characters where they stand now, one row higher.
+TEST(LineInput, BackspaceAfterScrollBlanksTheCellsWhereTheyAreNow) {
+  HeadlessFrontend keys;
+  keys.Type(std::string(81, 'X'));
+  keys.Key(Keys::Backspace);
+  keys.Key(Keys::Backspace);
+  keys.Key(Keys::Enter);
+  Console console(keys);
+  console.Locate(25, 1);
+  EXPECT_EQ(console.LineInput(""), std::string(79, 'X'));
+  EXPECT_EQ(RowTrimmed(console.Text(), 24), std::string(79, 'X'));
+  EXPECT_EQ(RowTrimmed(console.Text(), 25), "");
+}
+
 }  // namespace
 }  // namespace wellrun::testing

@@ -40,6 +40,19 @@ TEST(SheetReader, LinesFieldsAndQuotes) {
   }
 }
 
+// The delimiter is the one found most outside quotes: a quoted field full
+// of another candidate does not count.
+TEST(SheetReader, DelimiterOutsideQuotes) {
+  const struct {
+    const char* line;
+    char delimiter;
+  } cases[] = {
+      {"\"a,b,c\";1", ';'}, {"\"x;y;z\",1,2", ','}, {"a\tb\t\"c;d;e\"", '\t'},
+      {"a;b,c", ';'},       {"abc", ','},           {"\"1,5\";\"2,5\";3", ';'},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindDelimiter(c.line), c.delimiter) << c.line;
+}
+
 TEST(SheetReader, ALineTooLongIsReadPast) {
   std::string bytes = "Date,Oil\n";
   bytes += std::string(3 * LongestSheetLine, '7');

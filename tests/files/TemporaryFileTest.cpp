@@ -39,6 +39,19 @@ TEST(TemporaryFile, LeftoversOfDeadProcessesGoWhenTheDirectoryIsNextWritten) {
   EXPECT_EQ(scratch.Names(), (Names{".WR1-4.TMP", mine, ".WRONG.TMP", "WELL1.TXT"}));
 }
 
+// Only "no such process" lets a leftover go: a process of another user
+// (EPERM, which root never meets) still runs and may finish its save.
+TEST(TemporaryFile, OnlyAProcessKnownToBeGoneLosesItsFile) {
+  const testing::TempDir scratch(testing::TempDir::Aside);
+  for (const char* name : {".WR4242-1.TMP", ".WR4343-1.TMP", ".WR4444-1.TMP"}) {
+    scratch.Write(name, "x");
+  }
+  RemoveStaleTemporaryFiles(scratch.Host(), [](pid_t pid) {
+    return pid == 4242 ? EPERM : pid == 4343 ? ESRCH : 0;
+  });
+  EXPECT_EQ(scratch.Names(), (Names{".WR4242-1.TMP", ".WR4444-1.TMP"}));
+}
+
 TEST(TemporaryFile, ASignalRemovesTheFileBeingWritten) {
   const testing::TempDir scratch(testing::TempDir::Aside);
   {

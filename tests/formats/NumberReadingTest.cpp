@@ -70,12 +70,28 @@ TEST(NumberReading, ScanReportsWhereTheNumberEnded) {
   }
 }
 
+// The largest reading is the largest single-precision number, and every
+// value that rounds to it: the first that overflows lies halfway between it
+// and the next power of two.
 TEST(NumberReading, StoredInSinglePrecision) {
   EXPECT_EQ(static_cast<float>(ReadNumber("2.345")), 2.345f);
-  EXPECT_FALSE(OverflowsFloat(3.4028234e38));
-  EXPECT_TRUE(OverflowsFloat(1e39));
-  EXPECT_TRUE(OverflowsFloat(-1e39));
-  EXPECT_TRUE(OverflowsFloat(std::numeric_limits<double>::quiet_NaN()));
+  const struct {
+    double value;
+    bool overflows;
+  } cases[] = {
+      {3.4028234e38, false},
+      {0x1.fffffep127, false},         // the largest float itself
+      {0x1.fffffefffffffp127, false},  // just short of halfway: rounds down to it
+      {0x1.ffffffp127, true},          // halfway: rounds to infinity
+      {-0x1.fffffep127, false},
+      {-0x1.ffffffp127, true},
+      {1e39, true},
+      {-1e39, true},
+      {std::numeric_limits<double>::quiet_NaN(), true},
+      {std::numeric_limits<double>::infinity(), true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OverflowsFloat(c.value), c.overflows) << c.value;
+  EXPECT_EQ(static_cast<float>(ReadNumber("3.4028235E+38")), std::numeric_limits<float>::max());
 }
 
 }  // namespace

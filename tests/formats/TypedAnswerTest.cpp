@@ -47,6 +47,10 @@ TEST(TypedAnswer, Table) {
       {"5", {N, N}, std::nullopt},
       {"A", {T, T}, std::nullopt},
       {"A,B,C", {T, T}, std::nullopt},
+      {"\"AB\"C,5", {T, N}, std::nullopt},  // text after a closing quote, then more items
+      {"\"AB\" 5", {T, N}, std::nullopt},   // the comma forgotten after a quoted item
+      {"\"AB\"C", {T, T}, std::nullopt},
+      {"\"AB\"  ,5", {T, N}, Items{std::string("AB"), 5.0f}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseTypedItems(c.line, c.kinds), c.items) << '"' << c.line << '"';
