@@ -42,7 +42,7 @@ void DrawFittedCurve(Console& console, const ProgramState& state, const ChartReq
   options.range.samples = 0;  // the curve alone is drawn
   const DeclineAnalysis analysis = AnalyseDecline(state.WellTable, state.RecordCount, options);
   RequireFitted(analysis);
-  const ArpsCurve& curve = analysis.fit.curve;
+  const DeclineCurve& curve = analysis.fit.curve;
   const bool linear = request.kind == ChartKind::Linear;
   const int colour = StreamColour(linear ? LinearChartLayoutFor(request.adapter).curves
                                          : LogChartLayoutFor(request.adapter).curves,

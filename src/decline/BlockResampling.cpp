@@ -26,14 +26,14 @@ int BlockLengthFor(std::size_t n) {
   return std::max(1, static_cast<int>(std::lround(std::cbrt(static_cast<double>(n)))));
 }
 
-void ResampleInBlocks(const std::vector<double>& residuals, int blockLength, SeededRandom& random,
-                      std::vector<double>& out) {
+void ResampleInBlocks(const std::vector<double>& residuals, std::size_t count, int blockLength,
+                      SeededRandom& random, std::vector<double>& out) {
   const std::size_t n = residuals.size();
-  out.resize(n);
+  out.resize(count);
   std::size_t filled = 0;
-  while (filled < n) {
+  while (filled < count) {
     std::size_t from = random.Below(n);
-    for (int k = 0; k < blockLength && filled < n; ++k) {
+    for (int k = 0; k < blockLength && filled < count; ++k) {
       out[filled++] = residuals[from];
       if (++from == n) from = 0;
     }

@@ -25,8 +25,8 @@ class SeededRandom {
 // The block length for n residuals: about the cube root of n, at least 1.
 int BlockLengthFor(std::size_t n);
 
-// `out` made as long as `residuals` from blocks of `blockLength` of them.
-void ResampleInBlocks(const std::vector<double>& residuals, int blockLength, SeededRandom& random,
-                      std::vector<double>& out);
+// `out` made `count` long from blocks of `blockLength` of the residuals.
+void ResampleInBlocks(const std::vector<double>& residuals, std::size_t count, int blockLength,
+                      SeededRandom& random, std::vector<double>& out);
 
 }  // namespace wellrun

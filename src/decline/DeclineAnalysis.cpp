@@ -78,7 +78,7 @@ DeclineAnalysis AnalyseDecline(const WellTable& rows, float recordCount,
                       "; a decline fit needs at least 3";
     return analysis;
   }
-  const LogLinearFit trend = FitLogLinear(history.points, {});
+  const LogLinearFit trend = FitLogLinear(history.points);
   if (!(trend.slope + DeclineEvidence * trend.slopeError < 0)) {
     analysis.verdict = FitVerdict::NotDeclining;
     analysis.reason = std::string("the ") + StreamName(options.stream) +
@@ -87,10 +87,16 @@ DeclineAnalysis AnalyseDecline(const WellTable& rows, float recordCount,
     return analysis;
   }
 
-  const FitSettings settings{options.bMax, NominalDecline(options.terminalEffective)};
-  if (options.model == DeclineModel::Auto) {
-    for (DeclineModel model :
-         {DeclineModel::Exponential, DeclineModel::Harmonic, DeclineModel::Hyperbolic}) {
+  const FitSettings settings{options.bMax, NominalDecline(options.terminalEffective),
+                             options.robust};
+  if (options.model == DeclineModel::Auto || options.model == DeclineModel::AutoAll) {
+    std::vector<DeclineModel> models = {DeclineModel::Exponential, DeclineModel::Harmonic,
+                                        DeclineModel::Hyperbolic};
+    if (options.model == DeclineModel::AutoAll) {
+      models.push_back(DeclineModel::Stretched);
+      models.push_back(DeclineModel::Duong);
+    }
+    for (DeclineModel model : models) {
       analysis.candidates.push_back(FitModel(history, model, settings));
     }
     const std::optional<std::size_t> chosen = ChooseModel(analysis.candidates, count);
@@ -119,8 +125,12 @@ DeclineAnalysis AnalyseDecline(const WellTable& rows, float recordCount,
   for (const HistoryPoint& point : history.points) {
     total += (point.logRate - mean) * (point.logRate - mean);
   }
-  analysis.rmse = std::sqrt(fit.sse / count);
-  analysis.rSquared = total > 0 ? 1 - fit.sse / total : 1;
+  // The error of the curve as printed, every row counted in full (a robust
+  // fit's weights are its own business).
+  double squares = 0;
+  for (double residual : fit.residuals) squares += residual * residual;
+  analysis.rmse = std::sqrt(squares / count);
+  analysis.rSquared = total > 0 ? 1 - squares / total : 1;
   if (count <= fit.parameters) analysis.flags.push_back("as many parameters as rows: exact fit");
   if (count >= LeastRowsForRuns && analysis.rmse > RoundingResidual) {
     const double runs = ResidualRunsScore(fit.residuals);

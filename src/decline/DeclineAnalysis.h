@@ -21,6 +21,7 @@ struct DeclineOptions {
   ReadingKind readings = ReadingKind::Volumes;
   DeclineModel model = DeclineModel::Auto;
   double bMax = 2;
+  bool robust = false;              // a bounded-influence fit (see RobustWeights)
   double terminalEffective = 0.06;  // per year; 0 for no terminal decline
   double limitRate = 0;             // daily rate; 0 for 1 % of the fitted initial rate
   double years = 50;                // the forecast's horizon

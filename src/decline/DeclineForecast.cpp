@@ -9,19 +9,19 @@ namespace wellrun {
 namespace {
 
 // The time at which the rate falls to the limit, no earlier than the start.
-double LimitTime(const ArpsCurve& curve, double startTime, double limitRate) {
-  return std::max(curve.TimeToRate(limitRate), startTime);
+double LimitTime(const DeclineCurve& curve, double startTime, double limitRate) {
+  return curve.TimeToRate(limitRate, startTime);
 }
 
 }  // namespace
 
-double RemainingVolume(const ArpsCurve& curve, double startTime, double limitRate,
+double RemainingVolume(const DeclineCurve& curve, double startTime, double limitRate,
                        double horizonTime) {
   const double stop = std::min(LimitTime(curve, startTime, limitRate), horizonTime);
   return curve.Cumulative(stop) - curve.Cumulative(startTime);
 }
 
-DeclineForecast ForecastDecline(const ArpsCurve& curve, const DeclineHistory& history,
+DeclineForecast ForecastDecline(const DeclineCurve& curve, const DeclineHistory& history,
                                 double limitRate, double horizonYears) {
   DeclineForecast forecast;
   forecast.limitRate = limitRate;
@@ -38,7 +38,8 @@ DeclineForecast ForecastDecline(const ArpsCurve& curve, const DeclineHistory& hi
   return forecast;
 }
 
-std::vector<ForecastPeriod> ForecastPeriods(const ArpsCurve& curve, const DeclineHistory& history,
+std::vector<ForecastPeriod> ForecastPeriods(const DeclineCurve& curve,
+                                            const DeclineHistory& history,
                                             const DeclineForecast& forecast, ForecastStep step) {
   // Calendar periods from the day after the history: each ends the day before
   // its anniversary (a 29 February, or a 31st, starts periods that end on the

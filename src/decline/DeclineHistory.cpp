@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "decline/ArpsCurve.h"
+#include "decline/DeclineCurve.h"
 #include "decline/ProductionPeriod.h"
 
 namespace wellrun {

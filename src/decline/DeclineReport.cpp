@@ -64,11 +64,11 @@ std::string ModelText(const DeclineAnalysis& analysis) {
 }
 
 std::string TerminalText(const DeclineAnalysis& analysis) {
-  const ArpsCurve& curve = analysis.fit.curve;
+  const DeclineCurve& curve = analysis.fit.curve;
   if (analysis.options.terminalEffective == 0) return "none";
   const std::string rate =
       Format("%.1f %% a year effective", 100 * analysis.options.terminalEffective);
-  if (curve.b() == 0) return rate + ", not used by an exponential decline";
+  if (curve.terminal() == 0) return rate + ", not used by an exponential decline";
   if (std::isinf(curve.SwitchTime())) return rate + ", never reached";
   return rate + ", from " + DailyDateText(DayAt(analysis, curve.SwitchTime())) +
          Format(" (%.2f years)", curve.SwitchTime());
@@ -137,7 +137,7 @@ std::string RangeCsv(const DeclineRange& range) {
 }  // namespace
 
 std::string DeclineReportText(std::string_view name, const DeclineAnalysis& analysis, bool table) {
-  const ArpsCurve& curve = analysis.fit.curve;
+  const DeclineCurve& curve = analysis.fit.curve;
   const DeclineForecast& forecast = analysis.forecast;
   const DeclineOptions& options = analysis.options;
   std::string text;
@@ -179,7 +179,7 @@ std::string DeclineReportJson(std::string_view name, const DeclineAnalysis& anal
   if (analysis.verdict != FitVerdict::Fitted) {
     return DeclineJsonProblem(name, options.stream, analysis.reason);
   }
-  const ArpsCurve& curve = analysis.fit.curve;
+  const DeclineCurve& curve = analysis.fit.curve;
   const DeclineForecast& forecast = analysis.forecast;
   const DeclineHistory& history = analysis.history;
   json += ",\"fitted\":true,\"model\":" + JsonText(DeclineModelName(analysis.fit.model));
@@ -236,7 +236,7 @@ std::string DeclineCsvLine(std::string_view name, const DeclineAnalysis& analysi
     return DeclineCsvProblem(name, analysis.options.stream, analysis.reason);
   }
   const std::string line = CsvText(name) + "," + StreamName(analysis.options.stream) + ",";
-  const ArpsCurve& curve = analysis.fit.curve;
+  const DeclineCurve& curve = analysis.fit.curve;
   return line + DeclineModelName(analysis.fit.model) + Format(",%.6g", curve.qi()) +
          Format(",%.6g", curve.di()) + Format(",%.4f", curve.b()) +
          Format(",%.0f,", analysis.forecast.eur) + RangeCsv(analysis.range) +

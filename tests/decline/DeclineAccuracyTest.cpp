@@ -24,12 +24,13 @@ struct Truth {
   DeclineModel model;
   double di;  // nominal a year
   double b;
+  double terminalEffective = TrueTerminal;
 };
 
 // The true rate at t years: Arps with the terminal decline taking over where
 // the curve's own decline falls to it (not for b = 0).
 double TrueRate(const Truth& truth, double t) {
-  const double terminal = -std::log(1 - TrueTerminal);
+  const double terminal = -std::log(1 - truth.terminalEffective);
   double switchTime = INFINITY;
   if (truth.b > 0) switchTime = (truth.di / terminal - 1) / (truth.b * truth.di);
   auto arps = [&](double s) {
@@ -83,7 +84,9 @@ struct Synthetic {
   double trueEur;  // the readings' total and the true curve on to the limit or 50 years
 };
 
-Synthetic MakeWell(const Truth& truth, int rows, double noise) {
+// Each month's volume by Simpson's rule on `steps` steps: enough for the
+// steepest first months.
+Synthetic MakeWell(const Truth& truth, int rows, double noise, int steps = 64) {
   Synthetic made;
   Noise random;
   double start = 0, total = 0;
@@ -91,7 +94,7 @@ Synthetic MakeWell(const Truth& truth, int rows, double noise) {
   for (int row = 1; row <= rows; ++row) {
     const int days = MonthDays(month, year);
     const double end = start + days / 365.25;
-    double volume = TrueVolume(truth, start, end, 64) * std::exp(noise * random.Next());
+    double volume = TrueVolume(truth, start, end, steps) * std::exp(noise * random.Next());
     if (ShutIn(row)) volume = 0;
     WellRecord& record = made.well.rows[row];
     record.date = std::to_string(month) + "/" + std::to_string(year);
@@ -151,7 +154,7 @@ TEST(DeclineAccuracy, RecoversKnownCurves) {
         ASSERT_EQ(analysis.verdict, FitVerdict::Fitted) << label << ": " << analysis.reason;
         EXPECT_EQ(analysis.history.zeroRows, 3) << label;
         const Tolerance tolerance = ToleranceFor(noise);
-        const ArpsCurve& curve = analysis.fit.curve;
+        const DeclineCurve& curve = analysis.fit.curve;
         EXPECT_NEAR(curve.qi() / TrueQi, 1, tolerance.qi) << label;
         EXPECT_NEAR(curve.di() / truth.di, 1, tolerance.di) << label;
         EXPECT_NEAR(curve.b(), truth.b, tolerance.b) << label;
@@ -173,6 +176,64 @@ TEST(DeclineAccuracy, RecoversKnownCurves) {
         }
       }
     }
+  }
+}
+
+// The RMSE printed is that of the curve printed: each reading against the
+// printed curve's average over its period, integrated here numerically.
+double PrintedCurveRmse(const DeclineAnalysis& analysis, const WellFileContent& well) {
+  const DeclineCurve& curve = analysis.fit.curve;
+  const Truth printed{"printed", analysis.fit.model, curve.di(), curve.b(),
+                      EffectiveDecline(curve.terminal())};
+  double sum = 0;
+  int count = 0;
+  for (const HistoryPoint& point : analysis.history.points) {
+    const double t0 = point.time - point.span / 2, t1 = point.time + point.span / 2;
+    const double average =
+        TrueVolume(printed, t0, t1, 4096) / (point.span * 365.25) * curve.qi() / TrueQi;
+    sum += std::pow(point.logRate - std::log(average), 2);
+    ++count;
+  }
+  (void)well;
+  return std::sqrt(sum / count);
+}
+
+// Steep early declines (ordinary shale wells: b = 1.5 and a decline of 30 to
+// 120 a year, most of it lost within the first month) and wells whose
+// terminal decline makes most of the history, noise-free: every parameter
+// comes back to 0.1 %, and the RMSE printed is the printed curve's.
+TEST(DeclineAccuracy, RecoversSteepAndTerminalDominatedWells) {
+  const struct {
+    Truth truth;
+    int rows;
+    double dmin;  // effective a year
+  } cases[] = {
+      {{"steep, Di 30", DeclineModel::Hyperbolic, 30, 1.5}, 120, 0.06},
+      {{"steep, Di 60", DeclineModel::Hyperbolic, 60, 1.5}, 120, 0.06},
+      {{"steep, Di 120", DeclineModel::Hyperbolic, 120, 1.5}, 120, 0.06},
+      {{"steep harmonic, Di 60", DeclineModel::Harmonic, 60, 1}, 60, 0.06},
+      // The terminal decline from the fourth year of fifteen, at 15 % a year.
+      {{"terminal 15 % for 11 of 15 years", DeclineModel::Hyperbolic, 30, 1.5, 0.15}, 180, 0.15},
+      // A steep well whose terminal decline of 6 % makes 24 of its 35 years.
+      {{"terminal 6 % for 24 of 35 years", DeclineModel::Hyperbolic, 60, 1.5}, 420, 0.06},
+  };
+  for (const auto& c : cases) {
+    const Synthetic made = MakeWell(c.truth, c.rows, 0, 4096);
+    DeclineOptions options;
+    options.model = c.truth.model;
+    options.terminalEffective = c.dmin;
+    options.limitRate = LimitRate;
+    options.range.samples = 0;
+    const DeclineAnalysis analysis = AnalyseDecline(made.well.rows, made.well.recordCount, options);
+    const std::string label = c.truth.name;
+    ASSERT_EQ(analysis.verdict, FitVerdict::Fitted) << label << ": " << analysis.reason;
+    const DeclineCurve& curve = analysis.fit.curve;
+    EXPECT_NEAR(curve.qi() / TrueQi, 1, 0.001) << label;
+    EXPECT_NEAR(curve.di() / c.truth.di, 1, 0.001) << label;
+    EXPECT_NEAR(curve.b(), c.truth.b, 0.001) << label;
+    EXPECT_NEAR(analysis.forecast.eur / made.trueEur, 1, 0.001) << label;
+    EXPECT_LT(analysis.rmse, 1e-5) << label;
+    EXPECT_NEAR(analysis.rmse, PrintedCurveRmse(analysis, made.well), 1e-6) << label;
   }
 }
 

@@ -42,7 +42,7 @@ TEST(DeclineRange, ResamplesResidualsInBlocksThatRunOnPastTheEnd) {
   SeededRandom random(7);
   std::vector<double> out;
   for (int round = 0; round < 20; ++round) {
-    ResampleInBlocks(residuals, 3, random, out);
+    ResampleInBlocks(residuals, residuals.size(), 3, random, out);
     ASSERT_EQ(out.size(), residuals.size());
     // Within each block of three the residuals follow each other, 26 then 0.
     for (std::size_t i = 0; i < out.size(); ++i) {

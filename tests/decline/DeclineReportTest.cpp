@@ -64,7 +64,7 @@ TEST(DeclineReport, TextShowsTheFitAndTheForecast) {
 TEST(DeclineReport, TextNamesTheModelsCompared) {
   const std::string text = DeclineReportText("HALVING.TXT", Analysis(DeclineModel::Auto), false);
   EXPECT_NE(text.find("\nModel         exponential, chosen by AICc (exponential -628.3, harmonic "
-                      "-114.5, hyperbolic -486.7)\n"),
+                      "-114.5, hyperbolic -625.3)\n"),
             std::string::npos)
       << text;
 }

@@ -117,7 +117,7 @@ TEST(FitJob, WritesOneCsvLinePerWellOfAField) {
   EXPECT_EQ(run.out,
             "well,stream,model,qi,di,b,eur,eur_p90,eur_p50,eur_p10,flags\n"
             // The readings rounded to whole numbers leave a range of a few units.
-            "\"HALVING.TXT\",gas,exponential,999.999,0.693151,0.0000,521672,521668,521672,521676,"
+            "\"HALVING.TXT\",gas,exponential,999.999,0.693151,0.0000,521672,521668,521672,521675,"
             "\"\"\n"
             "\"TWO.TXT\",gas,,,,,,,,,\"2 good rows of gas; a decline fit needs at least 3\"\n");
   EXPECT_EQ(run.err,
