@@ -27,7 +27,7 @@ constexpr double OnBound = 1e-9;
 // step that does not lower the error.
 constexpr int RefitSteps = 12;
 constexpr int RefitHalvings = 6;
-constexpr double RefitSettled = 1e-7;
+constexpr double RefitSettled = 1e-5;
 
 using Matrix = std::array<std::array<double, 2>, 2>;
 
@@ -89,6 +89,7 @@ FitPoints PointsOf(const DeclineHistory& history) {
   for (const HistoryPoint& point : history.points) {
     points.from.push_back(point.time - point.span / 2);
     points.to.push_back(point.time + point.span / 2);
+    points.logSpan.push_back(std::log(points.to.back() - points.from.back()));
     points.y.push_back(point.logRate);
     points.end = std::max(points.end, points.to.back());
   }
@@ -103,7 +104,7 @@ double ShapeError(const FitPoints& points, const ShapeFamily& family, double ter
   fitted.resize(n);
   double weights = 0, sum = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    fitted[i] = curve.LogPeriodAverage(points.from[i], points.to[i]);
+    fitted[i] = curve.LogPeriodAverage(points.from[i], points.to[i], points.logSpan[i]);
     weights += points.weight[i];
     sum += points.weight[i] * (points.y[i] - fitted[i]);
   }

@@ -15,6 +15,7 @@ namespace wellrun {
 // A history in the form the fit works on.
 struct FitPoints {
   std::vector<double> from, to;  // each reading's period, years after the origin
+  std::vector<double> logSpan;   // ln(to - from)
   std::vector<double> y;         // ln of its daily rate
   std::vector<double> weight;    // 1, unless a robust fit lowers it
   double end = 0;                // the end of the latest period

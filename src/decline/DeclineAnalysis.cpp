@@ -51,6 +51,22 @@ void CheckSettings(const DeclineOptions& options) {
   }
 }
 
+// The fit whose range is given: the chosen one, or when an Arps model was
+// chosen among others the hyperbolic one, which holds them all (b from 0 to
+// b-max). A choice between the exponential or harmonic forms and the
+// hyperbolic is seldom clear from a noisy history, and a range drawn from the
+// fixed b of the form chosen would leave that doubt out.
+const ModelFit& RangeModel(const std::vector<ModelFit>& candidates, std::size_t chosen) {
+  const DeclineModel model = candidates[chosen].model;
+  if (model != DeclineModel::Exponential && model != DeclineModel::Harmonic) {
+    return candidates[chosen];
+  }
+  for (const ModelFit& candidate : candidates) {
+    if (candidate.model == DeclineModel::Hyperbolic && candidate.converged) return candidate;
+  }
+  return candidates[chosen];
+}
+
 }  // namespace
 
 const char* StreamName(Stream stream) {
@@ -89,6 +105,7 @@ DeclineAnalysis AnalyseDecline(const WellTable& rows, float recordCount,
 
   const FitSettings settings{options.bMax, NominalDecline(options.terminalEffective),
                              options.robust};
+  std::size_t chosen = 0;
   if (options.model == DeclineModel::Auto || options.model == DeclineModel::AutoAll) {
     std::vector<DeclineModel> models = {DeclineModel::Exponential, DeclineModel::Harmonic,
                                         DeclineModel::Hyperbolic};
@@ -99,13 +116,13 @@ DeclineAnalysis AnalyseDecline(const WellTable& rows, float recordCount,
     for (DeclineModel model : models) {
       analysis.candidates.push_back(FitModel(history, model, settings));
     }
-    const std::optional<std::size_t> chosen = ChooseModel(analysis.candidates, count);
-    if (chosen) {
-      analysis.fit = analysis.candidates[*chosen];
+    const std::optional<std::size_t> best = ChooseModel(analysis.candidates, count);
+    if (best) {
+      chosen = *best;
     } else {
-      analysis.fit = analysis.candidates.front();
       analysis.flags.push_back("too few rows to compare models: exponential used");
     }
+    analysis.fit = analysis.candidates[chosen];
   } else {
     analysis.fit = FitModel(history, options.model, settings);
     analysis.candidates.push_back(analysis.fit);
@@ -143,7 +160,8 @@ DeclineAnalysis AnalyseDecline(const WellTable& rows, float recordCount,
   const double limit =
       options.limitRate > 0 ? options.limitRate : DefaultLimitShare * fit.curve.qi();
   analysis.forecast = ForecastDecline(fit.curve, history, limit, options.years);
-  analysis.range = EstimateRange(history, fit, settings, analysis.forecast, options.range);
+  analysis.range = EstimateRange(history, RangeModel(analysis.candidates, chosen), settings,
+                                 analysis.forecast, options.range);
   AddRateRanges(analysis.range, analysis.forecast.years);
   if (analysis.forecast.startRate <= limit) {
     analysis.flags.push_back("the fitted rate is already below the economic limit");

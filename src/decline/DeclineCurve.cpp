@@ -51,6 +51,14 @@ DeclineCurve::DeclineCurve(CurveShape shape, double qi, double first, double sec
       second_(second),
       terminal_(terminal > 0 ? terminal : 0),
       switchTime_(Infinity) {
+  // The constant part of ln(volume).
+  switch (shape_) {
+    case CurveShape::Arps: logScale_ = std::log(second_ > 0 ? second_ * first_ : first_); break;
+    case CurveShape::Stretched:
+      logScale_ = std::log(first_ / second_) + std::lgamma(1 / second_);
+      break;
+    case CurveShape::Duong: logScale_ = std::log(first_); break;
+  }
   if (terminal_ > 0) {
     switchTime_ = FindSwitch();
     if (std::isfinite(switchTime_)) {
@@ -91,7 +99,7 @@ double DeclineCurve::OwnDecline(double t) const {
   return 0;
 }
 
-double DeclineCurve::OwnLogVolume(double t0, double t1) const {
+double DeclineCurve::OwnLogAverage(double t0, double t1, double logSpan) const {
   const double span = t1 - t0;
   switch (shape_) {
     case CurveShape::Arps: {
@@ -100,25 +108,26 @@ double DeclineCurve::OwnLogVolume(double t0, double t1) const {
       const double dm = OwnDecline(middle);
       if (span * dm < SeriesSpan) {
         // The average is q(m) (1 + s^2 q''/24q + s^4 q''''/1920q), with
-        // q''/q = (1 + b) D^2 and q''''/q = (1 + b)(1 + 2b)(1 + 3b) D^4.
+        // q''/q = (1 + b) D^2 and q''''/q = (1 + b)(1 + 2b)(1 + 3b) D^4; the
+        // factor is below 1.0004, so three terms of its logarithm are exact.
         const double x = span * span * dm * dm;
-        const double series = x * (1 + b) / 24 * (1 + x * (1 + 2 * b) * (1 + 3 * b) / 80);
-        return OwnLogShape(middle) + std::log1p(series) + std::log(span);
+        const double f = x * (1 + b) / 24 * (1 + x * (1 + 2 * b) * (1 + 3 * b) / 80);
+        return OwnLogShape(middle) + f * (1 - f * (0.5 - f / 3));
       }
-      if (b == 0) return -d * t0 + std::log(-std::expm1(-d * span)) - std::log(d);
+      if (b == 0) return -d * t0 + std::log(-std::expm1(-d * span)) - logScale_ - logSpan;
       // With u = ln(1 + b D t) and e = 1 - 1/b, the volume is
       // exp(e u0) (exp(e (u1 - u0)) - 1) / e / (b D).
       const double u0 = std::log1p(b * d * t0);
       const double du = std::log1p(b * d * span / (1 + b * d * t0));
       const double e = 1 - 1 / b;
-      return e * u0 + std::log(Expm1Over(e, du)) - std::log(b * d);
+      return e * u0 + std::log(Expm1Over(e, du)) - logScale_ - logSpan;
     }
     case CurveShape::Stretched: {
       const double tau = first_, n = second_, a = 1 / n;
       const IncompleteGamma low = RegularizedGamma(a, std::pow(t0 / tau, n));
       const IncompleteGamma high = RegularizedGamma(a, std::pow(t1 / tau, n));
       const double share = low.q < 0.5 ? low.q - high.q : high.p - low.p;
-      return std::log(tau / n) + std::lgamma(a) + std::log(share);
+      return logScale_ + std::log(share) - logSpan;
     }
     case CurveShape::Duong: {
       // The volume to t is exp(E(t)) / a, E the exponential's argument.
@@ -128,14 +137,16 @@ double DeclineCurve::OwnLogVolume(double t0, double t1) const {
         return m < 1 ? -a / (1 - m) : -Infinity;
       };
       const double e0 = e(t0), e1 = e(t1);
-      return e1 + std::log(-std::expm1(e0 - e1)) - std::log(a);
+      return e1 + std::log(-std::expm1(e0 - e1)) - logScale_ - logSpan;
     }
   }
   return 0;
 }
 
 double DeclineCurve::OwnVolume(double t0, double t1) const {
-  return t1 > t0 ? std::exp(OwnLogVolume(t0, t1)) : 0;
+  if (!(t1 > t0)) return 0;
+  const double span = t1 - t0;
+  return std::exp(OwnLogAverage(t0, t1, std::log(span))) * span;
 }
 
 double DeclineCurve::DuongPeak() const {
@@ -237,15 +248,18 @@ double DeclineCurve::Cumulative(double t) const {
 }
 
 double DeclineCurve::LogPeriodAverage(double t0, double t1) const {
-  const double span = t1 - t0;
-  if (t1 <= switchTime_) return OwnLogVolume(t0, t1) - std::log(span);
+  return LogPeriodAverage(t0, t1, std::log(t1 - t0));
+}
+
+double DeclineCurve::LogPeriodAverage(double t0, double t1, double logSpan) const {
+  if (t1 <= switchTime_) return OwnLogAverage(t0, t1, logSpan);
   // The terminal decline's average over [s0, t1] against its rate at s0.
   auto terminalLogVolume = [&](double s0) {
     return LogShape(s0) + std::log(-std::expm1(-terminal_ * (t1 - s0)) / terminal_);
   };
-  if (t0 >= switchTime_) return terminalLogVolume(t0) - std::log(span);
+  if (t0 >= switchTime_) return terminalLogVolume(t0) - logSpan;
   const double before = OwnVolume(t0, switchTime_);
-  return std::log(before + std::exp(terminalLogVolume(switchTime_))) - std::log(span);
+  return std::log(before + std::exp(terminalLogVolume(switchTime_))) - logSpan;
 }
 
 double DeclineCurve::TimeToRate(double rate, double from) const {

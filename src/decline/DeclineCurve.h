@@ -66,6 +66,8 @@ class DeclineCurve {
   // ln of (the average rate from t0 to t1 / qi), t0 < t1: what a reading of
   // that period is compared with.
   double LogPeriodAverage(double t0, double t1) const;
+  // The same given ln(t1 - t0), for a fit that knows it.
+  double LogPeriodAverage(double t0, double t1, double logSpan) const;
   // The first time from `from` on at which the rate has fallen to `rate`
   // (`from` when it already has; infinity when it never does).
   double TimeToRate(double rate, double from = 0) const;
@@ -83,8 +85,9 @@ class DeclineCurve {
   // The curve's own form, without the scale or the terminal decline.
   double OwnLogShape(double t) const;
   double OwnDecline(double t) const;
-  // ln of the volume (rate times years, at a scale of 1) from t0 to t1.
-  double OwnLogVolume(double t0, double t1) const;
+  // ln of the average rate (at a scale of 1) from t0 to t1, given ln(t1 - t0),
+  // and the volume (rate times years).
+  double OwnLogAverage(double t0, double t1, double logSpan) const;
   double OwnVolume(double t0, double t1) const;
   // The first time from `from` on at which the own form falls to `target` (in
   // ln), no later than `end`; infinity when it does not.
@@ -100,6 +103,7 @@ class DeclineCurve {
   double switchTime_;
   double logShapeAtSwitch_ = 0;
   double volumeAtSwitch_ = 0;  // rate times years, at a scale of 1
+  double logScale_ = 0;        // the constant part of ln(volume)
 };
 
 }  // namespace wellrun

@@ -47,7 +47,7 @@ DeclineRange EstimateRange(const DeclineHistory& history, const ModelFit& fit,
   std::vector<double> fitted(n);
   for (std::size_t i = 0; i < n; ++i) fitted[i] = history.points[i].logRate - fit.residuals[i];
 
-  result.blockLength = BlockLengthFor(residuals.size());
+  result.blockLength = BlockLengthFor(residuals);
   SeededRandom random(range.seed);
   // Each resampled history is refitted from the fit itself, with the fit's
   // weights and its sensitivities to the shape.

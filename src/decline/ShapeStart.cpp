@@ -97,6 +97,7 @@ ShapePoint TerminalGridStart(const FitPoints& points, const ShapeFamily& family,
   for (std::size_t i = 0; i < points.y.size(); i += stride) {
     thinned.from.push_back(points.from[i]);
     thinned.to.push_back(points.to[i]);
+    thinned.logSpan.push_back(points.logSpan[i]);
     thinned.y.push_back(points.y[i]);
     thinned.weight.push_back(points.weight[i]);
   }

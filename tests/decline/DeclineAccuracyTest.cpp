@@ -59,6 +59,8 @@ int MonthDays(int month, int year) {
 // same on every library.
 class Noise {
  public:
+  explicit Noise(std::uint64_t seed = 16) : state_(seed) {}
+  double Uniform() { return (static_cast<double>(Bits() >> 11) + 0.5) / 9007199254740992.0; }
   double Next() {
     const double u1 = (static_cast<double>(Bits() >> 11) + 0.5) / 9007199254740992.0;
     const double u2 = (static_cast<double>(Bits() >> 11) + 0.5) / 9007199254740992.0;
@@ -72,7 +74,7 @@ class Noise {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
   }
-  std::uint64_t state_ = 16;
+  std::uint64_t state_;
 };
 
 // Shut-in months: no production, the time goes on.
@@ -86,9 +88,10 @@ struct Synthetic {
 
 // Each month's volume by Simpson's rule on `steps` steps: enough for the
 // steepest first months.
-Synthetic MakeWell(const Truth& truth, int rows, double noise, int steps = 64) {
+Synthetic MakeWell(const Truth& truth, int rows, double noise, int steps = 64,
+                   std::uint64_t seed = 16) {
   Synthetic made;
-  Noise random;
+  Noise random(seed);
   double start = 0, total = 0;
   int month = 1, year = 2000;
   for (int row = 1; row <= rows; ++row) {
@@ -235,6 +238,39 @@ TEST(DeclineAccuracy, RecoversSteepAndTerminalDominatedWells) {
     EXPECT_LT(analysis.rmse, 1e-5) << label;
     EXPECT_NEAR(analysis.rmse, PrintedCurveRmse(analysis, made.well), 1e-6) << label;
   }
+}
+
+// The range's P90 to P10 covers the true EUR of about 80 % of noisy wells,
+// as its definition asks: wells of b 0.3, 0.8 and 1.2, Di from 0.5 to 3 a
+// year, 36 to 120 months, log-normal scatter of 5 to 30 %, each fitted as
+// `wellrun fit` does by default.
+TEST(DeclineAccuracy, RangeCoversTheTruthOfFourWellsInFive) {
+  Noise pick(12345);
+  int covered = 0, below = 0, above = 0;
+  const int wells = 150;
+  for (int well = 0; well < wells; ++well) {
+    const double bs[] = {0.3, 0.8, 1.2};
+    const Truth truth{"noisy", DeclineModel::Auto, 0.5 + 2.5 * pick.Uniform(), bs[well % 3]};
+    const int rows = 36 + static_cast<int>(pick.Uniform() * 85);
+    const double noise = 0.05 + 0.25 * pick.Uniform();
+    const Synthetic made = MakeWell(truth, rows, noise, 64, 1000 + well);
+    DeclineOptions options;
+    options.limitRate = LimitRate;
+    options.range.samples = 300;
+    const DeclineAnalysis analysis = AnalyseDecline(made.well.rows, made.well.recordCount, options);
+    ASSERT_EQ(analysis.verdict, FitVerdict::Fitted) << well << ": " << analysis.reason;
+    if (made.trueEur < analysis.range.eur.p90) {
+      ++below;
+    } else if (made.trueEur > analysis.range.eur.p10) {
+      ++above;
+    } else {
+      ++covered;
+    }
+  }
+  const double coverage = static_cast<double>(covered) / wells;
+  EXPECT_NEAR(coverage, 0.8, 0.06) << below << " below P90, " << above << " above P10";
+  // The misses fall on both sides about equally.
+  EXPECT_NEAR(below, above, 0.06 * wells);
 }
 
 }  // namespace
