@@ -119,7 +119,8 @@ double ShapeError(const FitPoints& points, const ShapeFamily& family, double ter
 }
 
 std::vector<std::array<double, 2>> ShapeJacobian(const FitPoints& points, const ShapeFamily& family,
-                                                 double terminal, const ShapePoint& x) {
+                                                 double terminal, const ShapePoint& x,
+                                                 const std::array<bool, 2>& held) {
   const std::size_t n = points.y.size();
   std::vector<std::array<double, 2>> jacobian(n, std::array<double, 2>{});
   std::vector<double> base, moved;
@@ -128,6 +129,7 @@ std::vector<std::array<double, 2>> ShapeJacobian(const FitPoints& points, const 
   double weights = 0;
   for (double w : points.weight) weights += w;
   for (int j = 0; j < family.count; ++j) {
+    if (held[j]) continue;
     ShapePoint step = x;
     const double h = x[j] + DerivativeStep > family.high[j] ? -DerivativeStep : DerivativeStep;
     step[j] += h;
@@ -158,7 +160,7 @@ ShapeFit FitShape(const FitPoints& points, const ShapeFamily& family, double ter
   fit.converged = false;
   for (int iteration = 0; iteration < control.maxIterations; ++iteration) {
     const std::vector<std::array<double, 2>> jacobian =
-        ShapeJacobian(points, family, terminal, fit.x);
+        ShapeJacobian(points, family, terminal, fit.x, control.held);
     Residuals(points, fitted, fit.logQi, residuals);
     Matrix a;
     ShapePoint v;

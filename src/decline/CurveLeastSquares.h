@@ -53,8 +53,10 @@ ShapeFit RefitNear(const FitPoints& points, const ShapeFamily& family, double te
                    const ShapeFit& known, const std::vector<std::array<double, 2>>& jacobian);
 
 // d ln(fitted reading) / d x at a shape, for each point, centred on the
-// weighted mean (the part the scale does not take up).
+// weighted mean (the part the scale does not take up); 0 for the parameters
+// held.
 std::vector<std::array<double, 2>> ShapeJacobian(const FitPoints& points, const ShapeFamily& family,
-                                                 double terminal, const ShapePoint& x);
+                                                 double terminal, const ShapePoint& x,
+                                                 const std::array<bool, 2>& held = {});
 
 }  // namespace wellrun

@@ -11,6 +11,7 @@
 #include "decline/DeclineForecast.h"
 #include "decline/DeclineHistory.h"
 #include "decline/DeclineRange.h"
+#include "decline/HistoryChecks.h"
 
 namespace wellrun {
 
@@ -28,8 +29,6 @@ struct DeclineOptions {
   RangeSettings range = {};         // the P90 to P10 range of the forecast
 };
 
-enum class FitVerdict { Fitted, TooFewRows, NotDeclining, NoConvergence };
-
 struct DeclineAnalysis {
   FitVerdict verdict = FitVerdict::Fitted;
   std::string reason;  // why there is no fit, in words
@@ -43,9 +42,6 @@ struct DeclineAnalysis {
   DeclineRange range;  // the forecast's range; no samples when none was asked for
   std::vector<std::string> flags;
 };
-
-// "gas", "oil", "water".
-const char* StreamName(Stream stream);
 
 // Analyses the stream of a well's rows (rows 1 to recordCount). Settings outside their range are
 // failure 5 with the setting named.

@@ -151,6 +151,10 @@ std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
                  "auto", ModelWords, decline.model),
       NumberOption("--b-max", "B", "the largest hyperbolic exponent b allowed", "2", 0.01, 10, 1,
                    decline.bMax),
+      FlagOption("--robust",
+                 "fit with a bounded-influence loss (Tukey's bisquare in ln rate, from "
+                 "Huber's): rows far from the curve weigh less, and are named",
+                 decline.robust),
       NumberOption("--dmin", "PERCENT", "the terminal decline, effective per year; 0 for none", "6",
                    0, 99, 0.01, decline.terminalEffective),
       NumberOption("--limit", "RATE", "the economic limit, a daily rate",

@@ -240,6 +240,81 @@ TEST(DeclineAccuracy, RecoversSteepAndTerminalDominatedWells) {
   }
 }
 
+// Rows the curve cannot describe are named by their dates, and a robust fit
+// weighs them down and recovers the curve; a curve that explains little of a
+// scattered history, and a b the history does not pin down, are said.
+TEST(DeclineAccuracy, NamesOutliersAndPoorFits) {
+  const struct {
+    const char* name;
+    Truth truth;
+    int rows;
+    double noise;
+    int outlierRow;  // 0 for none; its reading cut to 5 %
+    bool robust;
+    std::vector<std::string> flags;
+    bool recovered;  // qi, Di, b and EUR within the noise's bounds
+  } cases[] = {
+      {"one month at 5 %, least squares",
+       {"hyperbolic", DeclineModel::Hyperbolic, 0.8, 0.8},
+       60,
+       0.05,
+       15,
+       false,
+       {"rows far from the curve (beyond 3.5 robust deviations): 3/2001 at 5.51 % of it; "
+        "--robust weighs such rows down",
+        "b is not pinned down by the history: any b from 0.5 to 2 fits about as well (95 %)"},
+       false},
+      {"one month at 5 %, robust",
+       {"hyperbolic", DeclineModel::Hyperbolic, 0.8, 0.8},
+       60,
+       0.05,
+       15,
+       true,
+       {"robust fit (bisquare): weighed down 3/2001 (weight 0.00)"},
+       true},
+      {"no outlier, robust",
+       {"hyperbolic", DeclineModel::Hyperbolic, 0.8, 0.8},
+       60,
+       0.05,
+       0,
+       true,
+       {"robust fit (bisquare): no row weighed down to less than half"},
+       true},
+      {"scattered, poor fit",
+       {"exponential", DeclineModel::Auto, 0.3, 0},
+       48,
+       0.5,
+       0,
+       false,
+       {"the curve explains little of the history (R-squared 0.41)",
+        "b is not pinned down by the history: any b from 0 to 2 fits about as well (95 %)"},
+       false},
+  };
+  for (const auto& c : cases) {
+    Synthetic made = MakeWell(c.truth, c.rows, c.noise);
+    if (c.outlierRow > 0) {
+      float& gas = made.well.rows[c.outlierRow].gas;
+      made.trueEur -= gas * 0.95;
+      gas *= 0.05f;
+    }
+    DeclineOptions options;
+    options.model = c.truth.model;
+    options.limitRate = LimitRate;
+    options.robust = c.robust;
+    options.range.samples = 0;
+    const DeclineAnalysis analysis = AnalyseDecline(made.well.rows, made.well.recordCount, options);
+    ASSERT_EQ(analysis.verdict, FitVerdict::Fitted) << c.name << ": " << analysis.reason;
+    EXPECT_EQ(analysis.flags, c.flags) << c.name;
+    if (!c.recovered) continue;
+    const Tolerance tolerance = ToleranceFor(c.noise);
+    const DeclineCurve& curve = analysis.fit.curve;
+    EXPECT_NEAR(curve.qi() / TrueQi, 1, tolerance.qi) << c.name;
+    EXPECT_NEAR(curve.di() / c.truth.di, 1, tolerance.di) << c.name;
+    EXPECT_NEAR(curve.b(), c.truth.b, tolerance.b) << c.name;
+    EXPECT_NEAR(analysis.forecast.eur / made.trueEur, 1, tolerance.eur) << c.name;
+  }
+}
+
 // The range's P90 to P10 covers the true EUR of about 80 % of noisy wells,
 // as its definition asks: wells of b 0.3, 0.8 and 1.2, Di from 0.5 to 3 a
 // year, 36 to 120 months, log-normal scatter of 5 to 30 %, each fitted as
