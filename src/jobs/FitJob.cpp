@@ -11,6 +11,7 @@
 #include "base/Rounding.h"
 #include "charts/TimeWindow.h"
 #include "decline/DeclineReport.h"
+#include "jobs/JobOutputFile.h"
 #include "jobs/JobWell.h"
 #include "jobs/OptionValues.h"
 #include "jobs/ParallelTasks.h"
@@ -22,8 +23,9 @@ namespace {
 
 constexpr std::array<std::string_view, 3> StreamWords = {"gas", "oil", "water"};
 constexpr std::array<std::string_view, 2> ReadingWords = {"volumes", "rates"};
-constexpr std::array<std::string_view, 4> ModelWords = {"exponential", "hyperbolic", "harmonic",
-                                                        "auto"};
+constexpr std::array<std::string_view, 7> ModelWords = {
+    "exponential", "hyperbolic", "harmonic", "auto", "sepd", "duong", "auto-all"};
+constexpr std::array<std::string_view, 2> StepWords = {"monthly", "yearly"};  // ForecastStep
 constexpr int MaxThreads = 256;
 constexpr int MaxSamples = 100000;
 constexpr int MaxSeed = 999999999;
@@ -112,6 +114,10 @@ FitOutcome FitWell(const FitJobRequest& request, const std::string& path) {
     LoadWellAt(*state, path);
     const DeclineAnalysis analysis = AnalyseLoadedWell(*state, request);
     if (request.csv) return {DeclineCsvLine(path, analysis), analysis.reason};
+    if (request.forecastCsv) {
+      if (analysis.verdict != FitVerdict::Fitted) return {"", analysis.reason};
+      return {ForecastCsvLines(path, analysis, *request.forecastCsv), ""};
+    }
     if (request.json) return {DeclineReportJson(path, analysis), analysis.reason};
     if (analysis.verdict != FitVerdict::Fitted) return {"", analysis.reason};
     return {DeclineReportText(path, analysis, request.table), ""};
@@ -147,7 +153,9 @@ std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
                  "what a reading holds: its period's volume, or a daily rate", "volumes",
                  ReadingWords, decline.readings),
       WordOption("--model", "MODEL",
-                 "the decline fitted: exponential, hyperbolic, harmonic, or auto (chosen by AICc)",
+                 "the decline fitted: exponential, hyperbolic, harmonic, sepd (stretched "
+                 "exponential), duong, or chosen by AICc among the three Arps models (auto) or "
+                 "all five (auto-all)",
                  "auto", ModelWords, decline.model),
       NumberOption("--b-max", "B", "the largest hyperbolic exponent b allowed", "2", 0.01, 10, 1,
                    decline.bMax),
@@ -171,9 +179,26 @@ std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
       FlagOption("--table", "add the forecast year by year", request.table),
       FlagOption("--json", "the same as one JSON object per well, for other programs",
                  request.json),
+      {"--forecast-csv", "", Choices(StepWords),
+       "the forecast as CSV rows for economics: period end, rate, volume, cumulative, P90 and "
+       "P10 rates",
+       "",
+       [&request](std::string_view value) -> std::string {
+         const std::optional<std::size_t> step = OneOf(value, StepWords);
+         if (!step) return "expected one of " + Choices(StepWords);
+         request.forecastCsv = static_cast<ForecastStep>(*step);
+         return {};
+       }},
+      {"--output", "-o", "FILE", "write the results to FILE (replaced whole) instead",
+       "standard output",
+       [&request](std::string_view value) {
+         request.output = std::string(value);
+         return std::string();
+       }},
       FlagOption("--csv",
-                 "one CSV line per well: name, stream, model, qi, Di, b, EUR, its P90, "
-                 "P50 and P10, flags (for a field)",
+                 "one CSV line per well (for a field): name, stream, model, the curve's "
+                 "parameters, cumulative, remaining, EUR with its P90, P50 and P10, R-squared, "
+                 "the fit window, flags",
                  request.csv),
       {"--jobs", "-j", "N", "wells fitted at the same time", "one per core",
        [&request](std::string_view value) -> std::string {
@@ -209,9 +234,11 @@ int RunFitJob(const std::vector<std::string>& arguments, const JobStreams& strea
   if (!parsed.error.empty()) return usage(parsed.error);
   const std::vector<std::string>& wells = parsed.operands;
   if (wells.empty()) return usage("no well file given");
-  if (request->csv && request->json) return usage("--csv and --json together");
-  if (wells.size() > 1 && !request->csv && !request->json) {
-    return usage(std::to_string(wells.size()) + " wells: fit many with --csv or --json");
+  const int forms = int{request->csv} + int{request->json} + int{request->forecastCsv.has_value()};
+  if (forms > 1) return usage("choose one of --csv, --json and --forecast-csv");
+  if (wells.size() > 1 && forms == 0) {
+    return usage(std::to_string(wells.size()) +
+                 " wells: fit many with --csv, --json or --forecast-csv");
   }
 
   std::vector<FitOutcome> outcomes(wells.size());
@@ -227,13 +254,21 @@ int RunFitJob(const std::vector<std::string>& arguments, const JobStreams& strea
   });
   progress.Clear();
 
-  std::string results = request->csv ? DeclineCsvHeader : "";
+  std::string results = request->csv           ? DeclineCsvHeader
+                        : request->forecastCsv ? ForecastCsvHeader
+                                               : "";
   std::size_t failed = 0;
   for (const FitOutcome& outcome : outcomes) {
     results += outcome.text;
     if (!outcome.problem.empty()) ++failed;
   }
-  WriteText(streams.out, results);
+  bool written = true;
+  if (request->output.empty()) {
+    WriteText(streams.out, results);
+  } else if (const Failure failure = WriteJobOutput(request->output, results); failure.code != 0) {
+    SayMessage(streams, FailureText(failure));
+    written = false;
+  }
   for (std::size_t i = 0; i < wells.size(); ++i) {
     if (!outcomes[i].problem.empty()) SayMessage(streams, wells[i] + ": " + outcomes[i].problem);
   }
@@ -242,7 +277,7 @@ int RunFitJob(const std::vector<std::string>& arguments, const JobStreams& strea
                             (wells.size() - failed == 1 ? " well" : " wells") + " fitted, " +
                             std::to_string(failed) + " not");
   }
-  return failed == 0 ? JobStatus::Done : JobStatus::Failed;
+  return failed == 0 && written ? JobStatus::Done : JobStatus::Failed;
 }
 
 }  // namespace wellrun
