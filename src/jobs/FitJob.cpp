@@ -11,8 +11,10 @@
 #include "base/Rounding.h"
 #include "charts/TimeWindow.h"
 #include "decline/DeclineReport.h"
+#include "jobs/FitOptions.h"
 #include "jobs/JobOutputFile.h"
 #include "jobs/JobWell.h"
+#include "jobs/OptionBuilders.h"
 #include "jobs/OptionValues.h"
 #include "jobs/ParallelTasks.h"
 #include "jobs/ProgressBar.h"
@@ -22,83 +24,10 @@ namespace wellrun {
 namespace {
 
 constexpr std::array<std::string_view, 3> StreamWords = {"gas", "oil", "water"};
-constexpr std::array<std::string_view, 2> ReadingWords = {"volumes", "rates"};
-constexpr std::array<std::string_view, 7> ModelWords = {
-    "exponential", "hyperbolic", "harmonic", "auto", "sepd", "duong", "auto-all"};
 constexpr std::array<std::string_view, 2> StepWords = {"monthly", "yearly"};  // ForecastStep
 constexpr int MaxThreads = 256;
 constexpr int MaxSamples = 100000;
 constexpr int MaxSeed = 999999999;
-// The largest rate a limit may name: far beyond any well, still a plain number.
-constexpr double MaxLimitRate = 1e12;
-
-// An option whose value is one word of a few (shown in the help as
-// `value`), taken as the word's position.
-template <typename Choice>
-JobOption WordOption(std::string name, std::string value, std::string help, std::string byDefault,
-                     std::span<const std::string_view> words, Choice& choice) {
-  return {std::move(name),
-          "",
-          std::move(value),
-          std::move(help),
-          std::move(byDefault),
-          [words, &choice](std::string_view text) -> std::string {
-            const std::optional<std::size_t> word = OneOf(text, words);
-            if (!word) return "expected one of " + Choices(words);
-            choice = static_cast<Choice>(*word);
-            return {};
-          }};
-}
-
-std::string NumberText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
-
-// An option whose value is a number from min to max, taken as it is
-// (multiplied by `unit`).
-JobOption NumberOption(std::string name, std::string value, std::string help, std::string byDefault,
-                       double min, double max, double unit, double& number) {
-  const std::string problem =
-      "expected a number from " + NumberText(min) + " to " + NumberText(max);
-  return {std::move(name),
-          "",
-          std::move(value),
-          std::move(help),
-          std::move(byDefault),
-          [min, max, unit, problem, &number](std::string_view text) -> std::string {
-            const std::optional<double> read = DecimalIn(text, min, max);
-            if (!read) return problem;
-            number = *read * unit;
-            return {};
-          }};
-}
-
-// An option whose value is a whole number from min to max.
-JobOption WholeOption(std::string name, std::string value, std::string help, std::string byDefault,
-                      int min, int max, const std::function<void(int)>& keep) {
-  const std::string problem =
-      "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
-  return {std::move(name),
-          "",
-          std::move(value),
-          std::move(help),
-          std::move(byDefault),
-          [min, max, problem, keep](std::string_view text) -> std::string {
-            const std::optional<int> read = WholeNumberIn(text, min, max);
-            if (!read) return problem;
-            keep(*read);
-            return {};
-          }};
-}
-
-JobOption FlagOption(std::string name, std::string help, bool& flag) {
-  return {std::move(name), "", "", std::move(help), "", [&flag](std::string_view) {
-            flag = true;
-            return std::string();
-          }};
-}
 
 // One well's result, as the job writes it.
 struct FitOutcome {
@@ -135,7 +64,7 @@ FitOutcome FitWell(const FitJobRequest& request, const std::string& path) {
 
 std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
   DeclineOptions& decline = request.decline;
-  return {
+  std::vector<JobOption> options = {
       WordOption("--stream", Choices(StreamWords), "the production fitted", "gas", StreamWords,
                  decline.stream),
       {"--from", "", "DATE", "the first reading fitted, by its date exactly as the well holds it",
@@ -149,24 +78,10 @@ std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
          request.to = std::string(value);
          return std::string();
        }},
-      WordOption("--readings", Choices(ReadingWords),
-                 "what a reading holds: its period's volume, or a daily rate", "volumes",
-                 ReadingWords, decline.readings),
-      WordOption("--model", "MODEL",
-                 "the decline fitted: exponential, hyperbolic, harmonic, sepd (stretched "
-                 "exponential), duong, or chosen by AICc among the three Arps models (auto) or "
-                 "all five (auto-all)",
-                 "auto", ModelWords, decline.model),
-      NumberOption("--b-max", "B", "the largest hyperbolic exponent b allowed", "2", 0.01, 10, 1,
-                   decline.bMax),
-      FlagOption("--robust",
-                 "fit with a bounded-influence loss (Tukey's bisquare in ln rate, from "
-                 "Huber's): rows far from the curve weigh less, and are named",
-                 decline.robust),
-      NumberOption("--dmin", "PERCENT", "the terminal decline, effective per year; 0 for none", "6",
-                   0, 99, 0.01, decline.terminalEffective),
-      NumberOption("--limit", "RATE", "the economic limit, a daily rate",
-                   "1 % of the fitted initial rate", 0, MaxLimitRate, 1, decline.limitRate),
+  };
+  // The fit's own options after the window, then the forecast's and the output's.
+  for (JobOption& option : CurveFitOptions(decline)) options.push_back(std::move(option));
+  std::vector<JobOption> more = {
       NumberOption("--years", "N", "the forecast's horizon after the last reading", "50", 1, 1000,
                    1, decline.years),
       WholeOption("--samples", "N",
@@ -208,6 +123,8 @@ std::vector<JobOption> FitJobOptions(FitJobRequest& request) {
          return {};
        }},
   };
+  for (JobOption& option : more) options.push_back(std::move(option));
+  return options;
 }
 
 DeclineAnalysis AnalyseLoadedWell(const ProgramState& state, const FitJobRequest& request) {
