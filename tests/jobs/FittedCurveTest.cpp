@@ -155,17 +155,17 @@ TEST(FittedCurve, TakesTheFitsOwnOptions) {
 TEST(FittedCurve, ARefusedFitStillWritesTheChart) {
   TempDir dir;
   dir.Write("DECLINE.TXT", DecliningWell());
-  const JobRun run =
-      RunJobHere({"chart", "--fit", "gas", "--fit-to", "2/2020", "--date", "01-01-2024",
-                  "--adapter", "vga", "--company", "", "-o", "DECLINE.PNG", "DECLINE.TXT"});
+  auto chart = [](const std::string& option, const std::string& date) {
+    return RunJobHere({"chart", "--fit", "gas", option, date, "--date", "01-01-2024", "--adapter",
+                       "vga", "--company", "", "-o", "DECLINE.PNG", "DECLINE.TXT"});
+  };
+  const JobRun run = chart("--fit-to", "2/2020");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err,
             "wellrun: DECLINE.TXT: the gas decline is not drawn: 2 good rows of gas; a decline "
             "fit needs at least 3\n");
   EXPECT_FALSE(dir.Read("DECLINE.PNG").empty());
-  const JobRun missing =
-      RunJobHere({"chart", "--fit", "gas", "--fit-from", "7/2031", "--date", "01-01-2024",
-                  "--adapter", "vga", "--company", "", "-o", "DECLINE.PNG", "DECLINE.TXT"});
+  const JobRun missing = chart("--fit-from", "7/2031");
   EXPECT_EQ(missing.status, 0) << missing.err;
   EXPECT_EQ(missing.err,
             "wellrun: DECLINE.TXT: the gas decline is not drawn: failure 5: --fit-from 7/2031: no "
