@@ -27,7 +27,8 @@ constexpr double OnBound = 1e-9;
 // step that does not lower the error.
 constexpr int RefitSteps = 12;
 constexpr int RefitHalvings = 6;
-constexpr double RefitSettled = 1e-5;
+constexpr double RefitSettled = 1e-4;
+constexpr double RefitSettledShare = 1e-3;
 
 using Matrix = std::array<std::array<double, 2>, 2>;
 
@@ -102,9 +103,10 @@ double ShapeError(const FitPoints& points, const ShapeFamily& family, double ter
   const DeclineCurve curve = family.Curve(x, 1, terminal);
   const std::size_t n = points.y.size();
   fitted.resize(n);
+  curve.LogPeriodAverages(points.from.data(), points.to.data(), points.logSpan.data(), n,
+                          fitted.data());
   double weights = 0, sum = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    fitted[i] = curve.LogPeriodAverage(points.from[i], points.to[i], points.logSpan[i]);
     weights += points.weight[i];
     sum += points.weight[i] * (points.y[i] - fitted[i]);
   }
@@ -191,7 +193,8 @@ ShapeFit FitShape(const FitPoints& points, const ShapeFamily& family, double ter
       double logQi = 0;
       const double sse = ShapeError(points, family, terminal, next, trial, logQi);
       if (sse <= fit.sse) {
-        settled = fit.sse - sse <= SettledError * fit.sse && largest < 1e3 * SettledStep;
+        settled = (fit.sse - sse <= SettledError * fit.sse && largest < 1e3 * SettledStep) ||
+                  fit.sse - sse < control.settledError;
         fit.x = next, fit.sse = sse, fit.logQi = logQi;
         fitted.swap(trial);
         damping = std::max(damping * DampingDown, 1e-12);
@@ -219,9 +222,13 @@ ShapeFit RefitNear(const FitPoints& points, const ShapeFamily& family, double te
   ShapePoint v;
   NormalEquations(points, jacobian, residuals, family.count, a, v);
   for (int j = 0; j < family.count; ++j) a[j][j] *= 1 + 1e-10;
+  const double settled =
+      RefitSettledShare * known.sse / static_cast<double>(std::max<std::size_t>(1, fitted.size()));
   for (int step = 0; step < RefitSteps; ++step) {
     ShapePoint d = Solve(a, v, family.count, {});
-    if (std::max(std::abs(d[0]), std::abs(d[1])) < RefitSettled) {
+    // The fall of the error the step promises: d'A d = d'v.
+    if (d[0] * v[0] + d[1] * v[1] < settled ||
+        std::max(std::abs(d[0]), std::abs(d[1])) < RefitSettled) {
       fit.bound = Bounds(family, fit.x);
       return fit;
     }
@@ -245,7 +252,9 @@ ShapeFit RefitNear(const FitPoints& points, const ShapeFamily& family, double te
     Matrix same;
     NormalEquations(points, jacobian, residuals, family.count, same, v);
   }
-  return FitShape(points, family, terminal, fit.x);
+  FitControl control;
+  control.settledError = settled;
+  return FitShape(points, family, terminal, fit.x, control);
 }
 
 }  // namespace wellrun

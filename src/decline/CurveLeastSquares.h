@@ -40,6 +40,9 @@ double ShapeError(const FitPoints& points, const ShapeFamily& family, double ter
 struct FitControl {
   int maxIterations = 200;
   std::array<bool, 2> held{};  // parameters kept at their start
+  // A step that lowers the error by no more than this has settled the fit
+  // (besides the steps too small to matter); 0: only those.
+  double settledError = 0;
 };
 
 // The least-squares shape from `start` (clamped into the bounds).
@@ -49,6 +52,9 @@ ShapeFit FitShape(const FitPoints& points, const ShapeFamily& family, double ter
 // A refit close to a known one, by Gauss-Newton steps that keep the known
 // fit's sensitivities (`jacobian`, see ShapeJacobian) and halve a step that
 // does not lower the error; falls back on FitShape when they do not settle.
+// It stops once a step would lower the error by less than a thousandth of
+// the known fit's variance a row: far less than the noise can tell, and so
+// far less than the range it serves can show.
 ShapeFit RefitNear(const FitPoints& points, const ShapeFamily& family, double terminal,
                    const ShapeFit& known, const std::vector<std::array<double, 2>>& jacobian);
 

@@ -55,7 +55,8 @@ DeclineCurve::DeclineCurve(CurveShape shape, double qi, double first, double sec
   switch (shape_) {
     case CurveShape::Arps: logScale_ = std::log(second_ > 0 ? second_ * first_ : first_); break;
     case CurveShape::Stretched:
-      logScale_ = std::log(first_ / second_) + std::lgamma(1 / second_);
+      logGamma_ = std::lgamma(1 / second_);
+      logScale_ = std::log(first_ / second_) + logGamma_;
       break;
     case CurveShape::Duong: logScale_ = std::log(first_); break;
   }
@@ -124,10 +125,9 @@ double DeclineCurve::OwnLogAverage(double t0, double t1, double logSpan) const {
     }
     case CurveShape::Stretched: {
       const double tau = first_, n = second_, a = 1 / n;
-      const IncompleteGamma low = RegularizedGamma(a, std::pow(t0 / tau, n));
-      const IncompleteGamma high = RegularizedGamma(a, std::pow(t1 / tau, n));
-      const double share = low.q < 0.5 ? low.q - high.q : high.p - low.p;
-      return logScale_ + std::log(share) - logSpan;
+      const IncompleteGamma low = RegularizedGamma(a, std::pow(t0 / tau, n), logGamma_);
+      const IncompleteGamma high = RegularizedGamma(a, std::pow(t1 / tau, n), logGamma_);
+      return StretchedLogAverage(low, high, logSpan);
     }
     case CurveShape::Duong: {
       // The volume to t is exp(E(t)) / a, E the exponential's argument.
@@ -141,6 +141,13 @@ double DeclineCurve::OwnLogAverage(double t0, double t1, double logSpan) const {
     }
   }
   return 0;
+}
+
+double DeclineCurve::StretchedLogAverage(const IncompleteGamma& low, const IncompleteGamma& high,
+                                         double logSpan) const {
+  // The smaller of P and Q is exact: their difference is taken on that side.
+  const double share = low.q < 0.5 ? low.q - high.q : high.p - low.p;
+  return logScale_ + std::log(share) - logSpan;
 }
 
 double DeclineCurve::OwnVolume(double t0, double t1) const {
@@ -260,6 +267,31 @@ double DeclineCurve::LogPeriodAverage(double t0, double t1, double logSpan) cons
   if (t0 >= switchTime_) return terminalLogVolume(t0) - logSpan;
   const double before = OwnVolume(t0, switchTime_);
   return std::log(before + std::exp(terminalLogVolume(switchTime_))) - logSpan;
+}
+
+void DeclineCurve::LogPeriodAverages(const double* t0, const double* t1, const double* logSpan,
+                                     std::size_t n, double* out) const {
+  if (shape_ != CurveShape::Stretched) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = LogPeriodAverage(t0[i], t1[i], logSpan[i]);
+    return;
+  }
+  // The incomplete gamma function, the costly part, once at each boundary.
+  const double tau = first_, power = second_, a = 1 / power;
+  IncompleteGamma previous{};
+  double previousEnd = -1;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (t1[i] > switchTime_) {
+      out[i] = LogPeriodAverage(t0[i], t1[i], logSpan[i]);
+      previousEnd = -1;
+      continue;
+    }
+    const IncompleteGamma low = t0[i] == previousEnd
+                                    ? previous
+                                    : RegularizedGamma(a, std::pow(t0[i] / tau, power), logGamma_);
+    previous = RegularizedGamma(a, std::pow(t1[i] / tau, power), logGamma_);
+    previousEnd = t1[i];
+    out[i] = StretchedLogAverage(low, previous, logSpan[i]);
+  }
 }
 
 double DeclineCurve::TimeToRate(double rate, double from) const {

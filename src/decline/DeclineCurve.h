@@ -10,7 +10,11 @@
 // closed form.
 #pragma once
 
+#include <cstddef>
+
 namespace wellrun {
+
+struct IncompleteGamma;
 
 constexpr double DaysPerYear = 365.25;
 
@@ -68,6 +72,10 @@ class DeclineCurve {
   double LogPeriodAverage(double t0, double t1) const;
   // The same given ln(t1 - t0), for a fit that knows it.
   double LogPeriodAverage(double t0, double t1, double logSpan) const;
+  // The same for n periods at once, into out[i]: the volume up to a period's
+  // end is worked out once where the next period begins there.
+  void LogPeriodAverages(const double* t0, const double* t1, const double* logSpan, std::size_t n,
+                         double* out) const;
   // The first time from `from` on at which the rate has fallen to `rate`
   // (`from` when it already has; infinity when it never does).
   double TimeToRate(double rate, double from = 0) const;
@@ -89,6 +97,9 @@ class DeclineCurve {
   // and the volume (rate times years).
   double OwnLogAverage(double t0, double t1, double logSpan) const;
   double OwnVolume(double t0, double t1) const;
+  // The stretched form's ln(average) from P and Q at a period's two ends.
+  double StretchedLogAverage(const IncompleteGamma& low, const IncompleteGamma& high,
+                             double logSpan) const;
   // The first time from `from` on at which the own form falls to `target` (in
   // ln), no later than `end`; infinity when it does not.
   double OwnTimeToLog(double target, double from, double end) const;
@@ -104,6 +115,7 @@ class DeclineCurve {
   double logShapeAtSwitch_ = 0;
   double volumeAtSwitch_ = 0;  // rate times years, at a scale of 1
   double logScale_ = 0;        // the constant part of ln(volume)
+  double logGamma_ = 0;        // ln(gamma(1/n)), for the stretched form
 };
 
 }  // namespace wellrun

@@ -10,7 +10,8 @@ struct IncompleteGamma {
   double q;  // Q(a, x); the smaller of the two is the one computed directly
 };
 
-// Both for a > 0 and x >= 0, each to about 15 digits.
-IncompleteGamma RegularizedGamma(double a, double x);
+// Both for a > 0 and x >= 0, each to about 15 digits; `logGammaA` is
+// ln(gamma(a)), which a caller with many x for one a works out once.
+IncompleteGamma RegularizedGamma(double a, double x, double logGammaA);
 
 }  // namespace wellrun

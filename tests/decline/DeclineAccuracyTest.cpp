@@ -4,6 +4,7 @@
 // few shut-in months.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -237,6 +238,79 @@ TEST(DeclineAccuracy, RecoversSteepAndTerminalDominatedWells) {
     EXPECT_NEAR(analysis.forecast.eur / made.trueEur, 1, 0.001) << label;
     EXPECT_LT(analysis.rmse, 1e-5) << label;
     EXPECT_NEAR(analysis.rmse, PrintedCurveRmse(analysis, made.well), 1e-6) << label;
+  }
+}
+
+// The stretched exponential q = qi exp(-(t/tau)^n), its terminal decline
+// taking over where n/tau (t/tau)^(n-1) falls to it; and Duong's curve
+// q = q1 t^-m exp(a (t^(1-m) - 1) / (1 - m)), without one. Written here
+// from their definitions, integrated numerically.
+struct OtherShape {
+  const char* name;
+  DeclineModel model;
+  double scale, first, second;  // qi, tau, n; q1, a, m
+  double terminalEffective;
+};
+
+double OtherRate(const OtherShape& shape, double t) {
+  if (shape.model == DeclineModel::Duong) {
+    const double m = shape.second;
+    return shape.scale * std::pow(t, -m) *
+           std::exp(shape.first / (1 - m) * (std::pow(t, 1 - m) - 1));
+  }
+  const double tau = shape.first, n = shape.second;
+  auto own = [&](double s) { return shape.scale * std::exp(-std::pow(s / tau, n)); };
+  if (shape.terminalEffective == 0) return own(t);
+  const double terminal = -std::log(1 - shape.terminalEffective);
+  const double switchTime = tau * std::pow(n / (terminal * tau), 1 / (1 - n));
+  return t <= switchTime ? own(t) : own(switchTime) * std::exp(-terminal * (t - switchTime));
+}
+
+TEST(DeclineAccuracy, RecoversStretchedAndDuongWells) {
+  const OtherShape shapes[] = {
+      {"stretched", DeclineModel::Stretched, 1000, 0.5, 0.4, 0},
+      {"stretched, terminal 30 % from 1.9 years", DeclineModel::Stretched, 1000, 0.5, 0.4, 0.3},
+      // m above 1: the rate rises for its first month, then falls.
+      {"Duong", DeclineModel::Duong, 300, 0.73, 1.2, 0},
+  };
+  for (const OtherShape& shape : shapes) {
+    WellFileContent well;
+    double start = 0;
+    for (int row = 1; row <= 120; ++row) {
+      const int month = (row - 1) % 12 + 1, year = 2000 + (row - 1) / 12;
+      const double end = start + MonthDays(month, year) / 365.25;
+      // Simpson's rule, from a hair after 0 where Duong's rate is 0 / 0.
+      const int steps = 4096;
+      const double from = std::max(start, 1e-9), h = (end - from) / steps;
+      double sum = OtherRate(shape, from) + OtherRate(shape, end);
+      for (int i = 1; i < steps; ++i) sum += (i % 2 ? 4 : 2) * OtherRate(shape, from + i * h);
+      well.rows[row].date = std::to_string(month) + "/" + std::to_string(year);
+      well.rows[row].gas = static_cast<float>(sum * h / 3 * 365.25);
+      start = end;
+    }
+    well.recordCount = 120;
+    for (const DeclineModel model : {shape.model, DeclineModel::AutoAll, DeclineModel::Auto}) {
+      DeclineOptions options;
+      options.model = model;
+      options.terminalEffective = shape.terminalEffective;
+      options.range.samples = 0;
+      const DeclineAnalysis analysis = AnalyseDecline(well.rows, well.recordCount, options);
+      const std::string label = std::string(shape.name) + ", " + DeclineModelName(model);
+      ASSERT_EQ(analysis.verdict, FitVerdict::Fitted) << label << ": " << analysis.reason;
+      if (model == DeclineModel::Auto) {
+        // Only the three Arps models are tried, and none describes the well.
+        EXPECT_EQ(analysis.candidates.size(), 3u) << label;
+        EXPECT_NE(analysis.flags, std::vector<std::string>{}) << label;
+        continue;
+      }
+      EXPECT_EQ(analysis.fit.model, shape.model) << label;
+      const DeclineCurve& curve = analysis.fit.curve;
+      EXPECT_NEAR(curve.qi() / shape.scale, 1, 0.001) << label;
+      EXPECT_NEAR(curve.first() / shape.first, 1, 0.001) << label;
+      EXPECT_NEAR(curve.second(), shape.second, 0.001) << label;
+      EXPECT_LT(analysis.rmse, 1e-5) << label;
+      EXPECT_EQ(analysis.flags, std::vector<std::string>{}) << label;
+    }
   }
 }
 

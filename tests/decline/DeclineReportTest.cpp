@@ -132,6 +132,66 @@ TEST(DeclineReport, JsonAndCsv) {
   EXPECT_EQ(columns(DeclineCsvLine("HALVING.TXT", analysis)), columns(DeclineCsvHeader));
 }
 
+// Monthly volumes from 1/2020 of a curve, ten years of them.
+WellFileContent WellOf(const DeclineCurve& curve) {
+  WellFileContent well;
+  double start = 0;
+  for (int row = 1; row <= 120; ++row) {
+    const int month = (row - 1) % 12 + 1, year = 2020 + (row - 1) / 12;
+    const bool leap = year % 4 == 0;
+    const int days = month == 2 ? (leap ? 29 : 28)
+                                : (month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31);
+    const double end = start + days / DaysPerYear;
+    well.rows[row].date = std::to_string(month) + "/" + std::to_string(year);
+    well.rows[row].gas = static_cast<float>(curve.Cumulative(end) - curve.Cumulative(start));
+    start = end;
+  }
+  well.recordCount = 120;
+  return well;
+}
+
+// Each model's own parameters, by their names, in the report, the JSON and
+// the CSV.
+TEST(DeclineReport, EachModelShowsItsOwnParameters) {
+  const struct {
+    DeclineModel model;
+    DeclineCurve curve;
+    std::vector<std::string> lines;
+    const char* json;
+    const char* columns;
+  } cases[] = {
+      {DeclineModel::Stretched,
+       DeclineCurve::Stretched(1000, 0.5, 0.4),
+       {"qi            1000 a day at 1/01/2020\n", "tau           0.5 years\n",
+        "n             0.400\n"},
+       "\"qi\":1000,\"tau_years\":0.5,\"n\":0.4,",
+       ",sepd,1000,,,,0.5,0.4000,,,"},
+      {DeclineModel::Duong,
+       DeclineCurve::Duong(300, 0.73, 1.2),
+       {"q1            300 a day one year after 1/01/2020\n", "a             0.73 a year^(1-m)\n",
+        "m             1.200\n"},
+       "\"q1\":300,\"a\":0.73,\"m\":1.2,",
+       ",duong,300,,,,,,0.73,1.2000,"},
+  };
+  for (const auto& c : cases) {
+    const WellFileContent well = WellOf(c.curve);
+    DeclineOptions options;
+    options.model = c.model;
+    options.terminalEffective = 0;
+    options.range.samples = 0;
+    const DeclineAnalysis analysis = AnalyseDecline(well.rows, well.recordCount, options);
+    ASSERT_EQ(analysis.verdict, FitVerdict::Fitted) << analysis.reason;
+    const std::string text = DeclineReportText("W.TXT", analysis, false);
+    for (const std::string& line : c.lines) {
+      EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    }
+    EXPECT_NE(DeclineReportJson("W.TXT", analysis).find(c.json), std::string::npos)
+        << DeclineReportJson("W.TXT", analysis);
+    EXPECT_NE(DeclineCsvLine("W.TXT", analysis).find(c.columns), std::string::npos)
+        << DeclineCsvLine("W.TXT", analysis);
+  }
+}
+
 TEST(DeclineReport, HistoriesNotFittedGiveTheirReason) {
   WellFileContent well = HalvingWell();
   well.recordCount = 2;
