@@ -27,7 +27,7 @@ constexpr double OnBound = 1e-9;
 // step that does not lower the error.
 constexpr int RefitSteps = 12;
 constexpr int RefitHalvings = 6;
-constexpr double RefitSettled = 1e-4;
+constexpr double RefitSettled = 1e-10;
 constexpr double RefitSettledShare = 1e-3;
 
 using Matrix = std::array<std::array<double, 2>, 2>;
