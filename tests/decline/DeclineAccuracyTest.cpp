@@ -42,11 +42,17 @@ double TrueRate(const Truth& truth, double t) {
 }
 
 // The true volume between t0 and t1 (years), by Simpson's rule.
-double TrueVolume(const Truth& truth, double t0, double t1, int steps) {
+// The volume of a daily rate(t) between t0 and t1 (years), by Simpson's rule.
+template <typename Rate>
+double Volume(Rate rate, double t0, double t1, int steps) {
   const double h = (t1 - t0) / steps;
-  double sum = TrueRate(truth, t0) + TrueRate(truth, t1);
-  for (int i = 1; i < steps; ++i) sum += (i % 2 ? 4 : 2) * TrueRate(truth, t0 + i * h);
+  double sum = rate(t0) + rate(t1);
+  for (int i = 1; i < steps; ++i) sum += (i % 2 ? 4 : 2) * rate(t0 + i * h);
   return sum * h / 3 * 365.25;
+}
+
+double TrueVolume(const Truth& truth, double t0, double t1, int steps) {
+  return Volume([&](double t) { return TrueRate(truth, t); }, t0, t1, steps);
 }
 
 bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -279,13 +285,11 @@ TEST(DeclineAccuracy, RecoversStretchedAndDuongWells) {
     for (int row = 1; row <= 120; ++row) {
       const int month = (row - 1) % 12 + 1, year = 2000 + (row - 1) / 12;
       const double end = start + MonthDays(month, year) / 365.25;
-      // Simpson's rule, from a hair after 0 where Duong's rate is 0 / 0.
-      const int steps = 4096;
-      const double from = std::max(start, 1e-9), h = (end - from) / steps;
-      double sum = OtherRate(shape, from) + OtherRate(shape, end);
-      for (int i = 1; i < steps; ++i) sum += (i % 2 ? 4 : 2) * OtherRate(shape, from + i * h);
+      // From a hair after 0, where Duong's rate is 0 / 0.
+      const double volume =
+          Volume([&](double t) { return OtherRate(shape, t); }, std::max(start, 1e-9), end, 4096);
       well.rows[row].date = std::to_string(month) + "/" + std::to_string(year);
-      well.rows[row].gas = static_cast<float>(sum * h / 3 * 365.25);
+      well.rows[row].gas = static_cast<float>(volume);
       start = end;
     }
     well.recordCount = 120;
