@@ -191,7 +191,7 @@ TEST(DeclineAccuracy, RecoversKnownCurves) {
 
 // The RMSE printed is that of the curve printed: each reading against the
 // printed curve's average over its period, integrated here numerically.
-double PrintedCurveRmse(const DeclineAnalysis& analysis, const WellFileContent& well) {
+double PrintedCurveRmse(const DeclineAnalysis& analysis) {
   const DeclineCurve& curve = analysis.fit.curve;
   const Truth printed{"printed", analysis.fit.model, curve.di(), curve.b(),
                       EffectiveDecline(curve.terminal())};
@@ -204,7 +204,6 @@ double PrintedCurveRmse(const DeclineAnalysis& analysis, const WellFileContent& 
     sum += std::pow(point.logRate - std::log(average), 2);
     ++count;
   }
-  (void)well;
   return std::sqrt(sum / count);
 }
 
@@ -243,7 +242,7 @@ TEST(DeclineAccuracy, RecoversSteepAndTerminalDominatedWells) {
     EXPECT_NEAR(curve.b(), c.truth.b, 0.001) << label;
     EXPECT_NEAR(analysis.forecast.eur / made.trueEur, 1, 0.001) << label;
     EXPECT_LT(analysis.rmse, 1e-5) << label;
-    EXPECT_NEAR(analysis.rmse, PrintedCurveRmse(analysis, made.well), 1e-6) << label;
+    EXPECT_NEAR(analysis.rmse, PrintedCurveRmse(analysis), 1e-6) << label;
   }
 }
 
