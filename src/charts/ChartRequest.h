@@ -18,9 +18,10 @@ namespace wellrun {
 struct ChartRequest;
 
 // Something drawn over a finished chart (such as a fitted curve), in the
-// chart's own world window, before its image is written.
-using ChartOverlay =
-    std::function<void(Console& console, const ProgramState& state, const ChartRequest& request)>;
+// chart's own world window, before its image is written. Returns a note for
+// the user when it could not be drawn (why), empty when it was.
+using ChartOverlay = std::function<std::string(Console& console, const ProgramState& state,
+                                               const ChartRequest& request)>;
 
 struct ChartRequest {
   ChartKind kind = ChartKind::Logarithmic;

@@ -33,23 +33,22 @@ std::uint16_t MaskFromPhase(std::uint16_t mask, int phase) {
 
 }  // namespace
 
-void DrawFittedCurve(Console& console, const ProgramState& state, const ChartRequest& request,
-                     Stream stream) {
+std::string DrawFittedCurve(Console& console, const ProgramState& state,
+                            const ChartRequest& request, DeclineOptions options) {
   const GraphSettings& graph = state.GraphSettings;
-  DeclineOptions options;
-  options.stream = stream;
-  options.firstRow = ToWhole(graph.PeriodStart);
-  options.lastRow = ToWhole(graph.PeriodEnd);
+  if (options.firstRow == 0) options.firstRow = ToWhole(graph.PeriodStart);
+  if (options.lastRow == 0) options.lastRow = ToWhole(graph.PeriodEnd);
   options.range.samples = 0;  // the curve alone is drawn
   const DeclineAnalysis analysis = AnalyseDecline(state.WellTable, state.RecordCount, options);
-  RequireFitted(analysis);
-  const ArpsCurve& curve = analysis.fit.curve;
+  if (analysis.verdict != FitVerdict::Fitted) return analysis.reason;
+  const Stream stream = options.stream;
+  const DeclineCurve& curve = analysis.fit.curve;
   const bool linear = request.kind == ChartKind::Linear;
   const int colour = StreamColour(linear ? LinearChartLayoutFor(request.adapter).curves
                                          : LogChartLayoutFor(request.adapter).curves,
                                   stream);
   const Graphics& surface = console.Surface();
-  if (!surface.Viewport() || !surface.Window()) return;
+  if (!surface.Viewport() || !surface.Window()) return {};
   const PixelMapping pixels(*surface.Viewport(), *surface.Window());
 
   // Segments from row to row; a row without a readable date, or before the
@@ -59,12 +58,16 @@ void DrawFittedCurve(Console& console, const ProgramState& state, const ChartReq
   };
   std::optional<Point> previous;
   int phase = 0;
+  // From the fit's first row or the chart's, whichever is later, to the
+  // axis's end; the curve ends with the forecast.
   const int lastRow = ToWhole(graph.AxisEnd);
-  for (int row = options.firstRow; row <= lastRow; ++row) {
+  const double stop = analysis.forecast.stopTime;
+  for (int row = std::max(options.firstRow, ToWhole(graph.PeriodStart)); row <= lastRow; ++row) {
     const std::optional<ProductionPeriod> period = ReadProductionPeriod(AxisDate(state, row));
     const double start =
         period ? static_cast<double>(period->firstDay - analysis.history.originDay) / DaysPerYear
                : -1;
+    if (start >= stop) break;
     if (!period || start < 0) {
       previous.reset();
       continue;
@@ -88,6 +91,7 @@ void DrawFittedCurve(Console& console, const ProgramState& state, const ChartReq
     }
     previous = point;
   }
+  return {};
 }
 
 }  // namespace wellrun

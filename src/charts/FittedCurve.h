@@ -1,17 +1,21 @@
 // The fitted decline curve of one stream drawn over a finished chart: from
-// the start of the time window on through the forecast range, dashed, in the
+// the start of the fit on through the forecast range, dashed, in the
 // stream's colour, each row at the reading the fit gives its period.
 #pragma once
 
+#include <string>
+
 #include "charts/ChartRequest.h"
-#include "decline/DeclineHistory.h"
+#include "decline/DeclineAnalysis.h"
 
 namespace wellrun {
 
-// Draws the curve of `stream` fitted over the chart's time window (the fit's
-// defaults: readings as volumes, the model chosen by AICc); a window that
-// cannot be fitted is failure 5 with the reason.
-void DrawFittedCurve(Console& console, const ProgramState& state, const ChartRequest& request,
-                     Stream stream);
+// Draws the curve fitted with `options` (its stream, settings and rows; rows 0
+// for the chart's time window) from the fit's first row on through the
+// forecast range, ending where the forecast does (the economic limit or the
+// horizon). Returns why there is no curve (a history that cannot be fitted),
+// empty when it is drawn.
+std::string DrawFittedCurve(Console& console, const ProgramState& state,
+                            const ChartRequest& request, DeclineOptions options);
 
 }  // namespace wellrun

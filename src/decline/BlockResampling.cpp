@@ -22,18 +22,31 @@ std::size_t SeededRandom::Below(std::size_t n) {
   return static_cast<std::size_t>(x % range);
 }
 
-int BlockLengthFor(std::size_t n) {
-  return std::max(1, static_cast<int>(std::lround(std::cbrt(static_cast<double>(n)))));
+int BlockLengthFor(const std::vector<double>& residuals) {
+  const double n = static_cast<double>(residuals.size());
+  double length = std::cbrt(n);
+  double mean = 0;
+  for (double residual : residuals) mean += residual;
+  mean /= std::max(n, 1.0);
+  double lagged = 0, squares = 0;
+  for (std::size_t i = 0; i < residuals.size(); ++i) {
+    const double d = residuals[i] - mean;
+    squares += d * d;
+    if (i > 0) lagged += d * (residuals[i - 1] - mean);
+  }
+  const double r = squares > 0 ? std::clamp(lagged / squares, 0.0, 0.95) : 0;
+  length = std::max(length, std::cbrt(1.5 * n) * std::pow(2 * r / (1 - r * r), 2.0 / 3));
+  return std::clamp(static_cast<int>(std::lround(length)), 1, std::max(1, static_cast<int>(n / 3)));
 }
 
-void ResampleInBlocks(const std::vector<double>& residuals, int blockLength, SeededRandom& random,
-                      std::vector<double>& out) {
+void ResampleInBlocks(const std::vector<double>& residuals, std::size_t count, int blockLength,
+                      SeededRandom& random, std::vector<double>& out) {
   const std::size_t n = residuals.size();
-  out.resize(n);
+  out.resize(count);
   std::size_t filled = 0;
-  while (filled < n) {
+  while (filled < count) {
     std::size_t from = random.Below(n);
-    for (int k = 0; k < blockLength && filled < n; ++k) {
+    for (int k = 0; k < blockLength && filled < count; ++k) {
       out[filled++] = residuals[from];
       if (++from == n) from = 0;
     }

@@ -22,11 +22,14 @@ class SeededRandom {
   std::uint64_t state_;
 };
 
-// The block length for n residuals: about the cube root of n, at least 1.
-int BlockLengthFor(std::size_t n);
+// The block length for residuals in their order: about the cube root of
+// their number, longer where neighbours are alike (lag-one correlation r:
+// (3n/2)^(1/3) (2r / (1 - r^2))^(2/3), the length that serves the spread of
+// their mean best), at most a third of them.
+int BlockLengthFor(const std::vector<double>& residuals);
 
-// `out` made as long as `residuals` from blocks of `blockLength` of them.
-void ResampleInBlocks(const std::vector<double>& residuals, int blockLength, SeededRandom& random,
-                      std::vector<double>& out);
+// `out` made `count` long from blocks of `blockLength` of the residuals.
+void ResampleInBlocks(const std::vector<double>& residuals, std::size_t count, int blockLength,
+                      SeededRandom& random, std::vector<double>& out);
 
 }  // namespace wellrun

@@ -6,26 +6,25 @@
 
 #include "base/Failure.h"
 #include "base/Rounding.h"
-#include "decline/LogLinearFit.h"
+#include "decline/FitFlags.h"
 #include "decline/ModelChoice.h"
-#include "decline/ResidualRuns.h"
+#include "decline/ShapeIdentification.h"
 
 namespace wellrun {
 
 namespace {
 
-constexpr int LeastGoodRows = 3;
-// A fall of ln(rate) over time smaller than this many standard errors is no
-// evidence of a decline.
-constexpr double DeclineEvidence = 2;
 // The default economic limit, as a share of the fitted initial rate.
 constexpr double DefaultLimitShare = 0.01;
-// Residual runs this far below their expected number (in standard deviations)
-// show a curve that misses the history systematically; residuals this small
-// (in ln) are rounding and are not looked at.
-constexpr double RunsAlarm = -3;
-constexpr double RoundingResidual = 1e-4;
-constexpr int LeastRowsForRuns = 10;
+// A curve explaining less than this share of the history's variance in ln
+// rate is flagged.
+constexpr double PoorRSquared = 0.5;
+// An initial rate this many times the history's largest is out of all
+// proportion to it.
+constexpr double AbsurdInitialRate = 10;
+// A second shape parameter that fits about as well over this share of its
+// range is not pinned down.
+constexpr double LooseShare = 0.5;
 constexpr int MostSamples = 100000;
 
 std::string Words(const char* format, double value) {
@@ -51,16 +50,23 @@ void CheckSettings(const DeclineOptions& options) {
   }
 }
 
-}  // namespace
-
-const char* StreamName(Stream stream) {
-  switch (stream) {
-    case Stream::Gas: return "gas";
-    case Stream::Oil: return "oil";
-    case Stream::Water: return "water";
+// The fit whose range is given: the chosen one, or when an Arps model was
+// chosen among others the hyperbolic one, which holds them all (b from 0 to
+// b-max). A choice between the exponential or harmonic forms and the
+// hyperbolic is seldom clear from a noisy history, and a range drawn from the
+// fixed b of the form chosen would leave that doubt out.
+const ModelFit& RangeModel(const std::vector<ModelFit>& candidates, std::size_t chosen) {
+  const DeclineModel model = candidates[chosen].model;
+  if (model != DeclineModel::Exponential && model != DeclineModel::Harmonic) {
+    return candidates[chosen];
   }
-  return "";
+  for (const ModelFit& candidate : candidates) {
+    if (candidate.model == DeclineModel::Hyperbolic && candidate.converged) return candidate;
+  }
+  return candidates[chosen];
 }
+
+}  // namespace
 
 DeclineAnalysis AnalyseDecline(const WellTable& rows, float recordCount,
                                const DeclineOptions& options) {
@@ -71,35 +77,34 @@ DeclineAnalysis AnalyseDecline(const WellTable& rows, float recordCount,
   analysis.history =
       ReadDeclineHistory(rows, options.stream, options.firstRow, lastRow, options.readings);
   const DeclineHistory& history = analysis.history;
+  const HistoryVerdict checked = CheckHistory(history, options.stream);
+  if (checked.verdict != FitVerdict::Fitted) {
+    analysis.verdict = checked.verdict;
+    analysis.reason = checked.reason;
+    return analysis;
+  }
   const int count = static_cast<int>(history.points.size());
-  if (count < LeastGoodRows) {
-    analysis.verdict = FitVerdict::TooFewRows;
-    analysis.reason = std::to_string(count) + " good rows of " + StreamName(options.stream) +
-                      "; a decline fit needs at least 3";
-    return analysis;
-  }
-  const LogLinearFit trend = FitLogLinear(history.points, {});
-  if (!(trend.slope + DeclineEvidence * trend.slopeError < 0)) {
-    analysis.verdict = FitVerdict::NotDeclining;
-    analysis.reason = std::string("the ") + StreamName(options.stream) +
-                      " rates are not declining" +
-                      Words(" (trend %+.1f %% a year)", 100 * std::expm1(trend.slope));
-    return analysis;
-  }
 
-  const FitSettings settings{options.bMax, NominalDecline(options.terminalEffective)};
-  if (options.model == DeclineModel::Auto) {
-    for (DeclineModel model :
-         {DeclineModel::Exponential, DeclineModel::Harmonic, DeclineModel::Hyperbolic}) {
+  const FitSettings settings{options.bMax, NominalDecline(options.terminalEffective),
+                             options.robust};
+  std::size_t chosen = 0;
+  if (options.model == DeclineModel::Auto || options.model == DeclineModel::AutoAll) {
+    std::vector<DeclineModel> models = {DeclineModel::Exponential, DeclineModel::Harmonic,
+                                        DeclineModel::Hyperbolic};
+    if (options.model == DeclineModel::AutoAll) {
+      models.push_back(DeclineModel::Stretched);
+      models.push_back(DeclineModel::Duong);
+    }
+    for (DeclineModel model : models) {
       analysis.candidates.push_back(FitModel(history, model, settings));
     }
-    const std::optional<std::size_t> chosen = ChooseModel(analysis.candidates, count);
-    if (chosen) {
-      analysis.fit = analysis.candidates[*chosen];
+    const std::optional<std::size_t> best = ChooseModel(analysis.candidates, count);
+    if (best) {
+      chosen = *best;
     } else {
-      analysis.fit = analysis.candidates.front();
       analysis.flags.push_back("too few rows to compare models: exponential used");
     }
+    analysis.fit = analysis.candidates[chosen];
   } else {
     analysis.fit = FitModel(history, options.model, settings);
     analysis.candidates.push_back(analysis.fit);
@@ -110,33 +115,63 @@ DeclineAnalysis AnalyseDecline(const WellTable& rows, float recordCount,
     analysis.reason = std::string("the ") + DeclineModelName(fit.model) + " fit did not converge";
     return analysis;
   }
-  analysis.flags.insert(analysis.flags.end(), fit.flags.begin(), fit.flags.end());
+  std::vector<std::string>& flags = analysis.flags;
+  flags.insert(flags.end(), fit.flags.begin(), fit.flags.end());
 
+  // The error of the curve as printed, every row counted in full (a robust
+  // fit's weights are its own business).
   double mean = 0;
   for (const HistoryPoint& point : history.points) mean += point.logRate;
   mean /= count;
-  double total = 0;
+  double total = 0, squares = 0;
   for (const HistoryPoint& point : history.points) {
     total += (point.logRate - mean) * (point.logRate - mean);
   }
-  analysis.rmse = std::sqrt(fit.sse / count);
-  analysis.rSquared = total > 0 ? 1 - fit.sse / total : 1;
-  if (count <= fit.parameters) analysis.flags.push_back("as many parameters as rows: exact fit");
-  if (count >= LeastRowsForRuns && analysis.rmse > RoundingResidual) {
-    const double runs = ResidualRunsScore(fit.residuals);
-    if (runs < RunsAlarm) {
-      analysis.flags.push_back(
-          Words("the curve misses the history systematically (residual runs z = %.1f)", runs));
-    }
+  for (double residual : fit.residuals) squares += residual * residual;
+  analysis.rmse = std::sqrt(squares / count);
+  analysis.rSquared = total > 0 ? 1 - squares / total : 1;
+
+  if (count <= fit.parameters) flags.push_back("as many parameters as rows: exact fit");
+  for (std::string& flag : RunsFlags(fit, analysis.rmse)) flags.push_back(std::move(flag));
+  for (std::string& flag : RowFlags(history, fit, options.robust)) flags.push_back(std::move(flag));
+  if (analysis.rSquared < PoorRSquared) {
+    flags.push_back(
+        Words("the curve explains little of the history (R-squared %.2f)", analysis.rSquared));
+  }
+  const ModelFit& ranged = RangeModel(analysis.candidates, chosen);
+  if (const std::optional<ShapeInterval> interval = SecondShapeInterval(history, ranged, settings);
+      interval &&
+      interval->high - interval->low >= LooseShare * (interval->rangeHigh - interval->rangeLow)) {
+    const char* name = FamilyOf(ranged.model, options.bMax).secondName;
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "%s is not pinned down by the history: any %s from %g to %g fits about as well "
+                  "(95 %%)",
+                  name, name, interval->low, interval->high);
+    flags.push_back(text);
+  }
+  const double initialRate = InitialRate(history, fit);
+  const double largestRate = LargestRate(history);
+  const bool absurd = initialRate > AbsurdInitialRate * largestRate;
+  if (absurd) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "initial rate %.6g a day, %.0f times the largest of the history: the %s curve "
+                  "does not describe this well and its forecast is not one to use",
+                  initialRate, initialRate / largestRate, DeclineModelName(fit.model));
+    flags.push_back(text);
   }
 
-  const double limit =
-      options.limitRate > 0 ? options.limitRate : DefaultLimitShare * fit.curve.qi();
+  // The default limit is a share of the initial rate, unless that rate is
+  // out of all proportion: then of the history's largest.
+  const double limit = options.limitRate > 0
+                           ? options.limitRate
+                           : DefaultLimitShare * (absurd ? largestRate : initialRate);
   analysis.forecast = ForecastDecline(fit.curve, history, limit, options.years);
-  analysis.range = EstimateRange(history, fit, settings, analysis.forecast, options.range);
+  analysis.range = EstimateRange(history, ranged, settings, analysis.forecast, options.range);
   AddRateRanges(analysis.range, analysis.forecast.years);
   if (analysis.forecast.startRate <= limit) {
-    analysis.flags.push_back("the fitted rate is already below the economic limit");
+    flags.push_back("the fitted rate is already below the economic limit");
   }
   return analysis;
 }

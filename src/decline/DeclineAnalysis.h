@@ -11,6 +11,7 @@
 #include "decline/DeclineForecast.h"
 #include "decline/DeclineHistory.h"
 #include "decline/DeclineRange.h"
+#include "decline/HistoryChecks.h"
 
 namespace wellrun {
 
@@ -21,13 +22,12 @@ struct DeclineOptions {
   ReadingKind readings = ReadingKind::Volumes;
   DeclineModel model = DeclineModel::Auto;
   double bMax = 2;
+  bool robust = false;              // a bounded-influence fit (see RobustWeights)
   double terminalEffective = 0.06;  // per year; 0 for no terminal decline
   double limitRate = 0;             // daily rate; 0 for 1 % of the fitted initial rate
   double years = 50;                // the forecast's horizon
   RangeSettings range = {};         // the P90 to P10 range of the forecast
 };
-
-enum class FitVerdict { Fitted, TooFewRows, NotDeclining, NoConvergence };
 
 struct DeclineAnalysis {
   FitVerdict verdict = FitVerdict::Fitted;
@@ -42,9 +42,6 @@ struct DeclineAnalysis {
   DeclineRange range;  // the forecast's range; no samples when none was asked for
   std::vector<std::string> flags;
 };
-
-// "gas", "oil", "water".
-const char* StreamName(Stream stream);
 
 // Analyses the stream of a well's rows (rows 1 to recordCount). Settings outside their range are
 // failure 5 with the setting named.

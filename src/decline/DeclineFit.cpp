@@ -1,27 +1,14 @@
 #include "decline/DeclineFit.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "decline/LogLinearFit.h"
-#include "decline/ProfileFit.h"
-#include "decline/TerminalFit.h"
+#include "decline/RobustWeights.h"
+#include "decline/ShapeStart.h"
 
 namespace wellrun {
 
 namespace {
-
-// The gap between a period's average and the curve's middle rate is worked
-// out from the fitted curve and the fit repeated, until the gaps settle.
-constexpr int GapRounds = 4;
-constexpr double GapsSettled = 1e-10;
-// Gaps smaller than this everywhere (daily readings of all but the steepest
-// declines) are left out: a bias of a thousandth of a percent in a rate lies
-// far below the precision of any reading.
-constexpr double NegligibleGap = 1e-5;
-// A b this close to an end of [0, b-max] is on that bound.
-constexpr double BoundBand = 1e-6;
 
 std::string BoundFlag(const char* name, double value) {
   char text[64];
@@ -29,101 +16,72 @@ std::string BoundFlag(const char* name, double value) {
   return text;
 }
 
-// The curve of one fit, given the gaps of the previous round.
-ArpsCurve FitOnce(const DeclineHistory& history, DeclineModel model, const FitSettings& settings,
-                  const std::vector<double>& gaps, ModelFit& fit) {
-  const std::vector<HistoryPoint>& points = history.points;
-  if (model == DeclineModel::Exponential) {
-    const LogLinearFit line = FitLogLinear(points, gaps);
-    return ArpsCurve(std::exp(line.intercept), -line.slope, 0);
+// The bounds a fit ended on, in words.
+std::vector<std::string> BoundFlags(const ShapeFamily& family, const ShapeFit& fit) {
+  std::vector<std::string> flags;
+  if (family.count > 1 && fit.bound[1] > 0) {
+    flags.push_back(BoundFlag(family.secondName, family.high[1]));
   }
-  std::vector<double> t, y;
-  t.reserve(points.size()), y.reserve(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    t.push_back(points[i].time);
-    y.push_back(points[i].logRate - (gaps.empty() ? 0 : gaps[i]));
+  if (family.count > 1 && fit.bound[1] < 0) {
+    flags.push_back(BoundFlag(family.secondName, family.low[1]));
   }
-  const bool harmonic = model == DeclineModel::Harmonic;
-  const ProfileFit profile = FitProfile(t, y, harmonic ? 1 : 1 / settings.bMax, harmonic);
-  fit.converged = profile.converged;
-  fit.flags.clear();
-  if (profile.exponentAtBound) fit.flags.push_back(BoundFlag("b", settings.bMax));
-  if (profile.edge < 0) fit.flags.push_back(harmonic ? "no decline found" : BoundFlag("b", 0));
-  if (profile.edge > 0) fit.flags.push_back("at bound: decline too steep to resolve");
-  const double b = profile.edge < 0 && !harmonic ? 0 : 1 / profile.exponent;
-  const double di = b == 0 ? profile.a * profile.exponent : profile.a / b;
-  return ArpsCurve(std::exp(profile.logQi), di, profile.exponentAtBound ? settings.bMax : b);
+  // The first parameter is a decline for the Arps forms and Duong's a (high:
+  // steep), a time for the stretched form (low: steep).
+  const int steep = family.model == DeclineModel::Stretched ? -1 : 1;
+  if (fit.bound[0] == steep) flags.push_back("at bound: decline too steep to resolve");
+  if (fit.bound[0] == -steep) flags.push_back("no decline found");
+  return flags;
 }
 
 }  // namespace
 
-const char* DeclineModelName(DeclineModel model) {
-  switch (model) {
-    case DeclineModel::Exponential: return "exponential";
-    case DeclineModel::Hyperbolic: return "hyperbolic";
-    case DeclineModel::Harmonic: return "harmonic";
-    case DeclineModel::Auto: return "auto";
+ShapeFit FitFromStart(const FitPoints& points, const ShapeFamily& family, double terminal,
+                      const ShapePoint& start) {
+  ShapeFit best = FitShape(points, family, terminal, start);
+  if (terminal > 0 && family.model != DeclineModel::Exponential) {
+    const bool inside = [&](const ShapePoint& x) {
+      return family.Curve(x, 1, terminal).SwitchTime() < points.end;
+    }(best.x);
+    if (inside || family.Curve(start, 1, terminal).SwitchTime() < points.end) {
+      const ShapeFit grid =
+          FitShape(points, family, terminal, TerminalGridStart(points, family, terminal));
+      if (grid.sse < best.sse || !best.converged) best = grid;
+    }
   }
-  return "";
+  return best;
 }
 
 ModelFit FitModel(const DeclineHistory& history, DeclineModel model, const FitSettings& settings) {
-  const std::vector<HistoryPoint>& points = history.points;
   ModelFit fit;
   fit.model = model;
-  fit.parameters = model == DeclineModel::Hyperbolic ? 3 : 2;
-  std::vector<double> gaps;
-  ArpsCurve curve = FitOnce(history, model, settings, gaps, fit);
-  for (int round = 0; round < GapRounds; ++round) {
-    std::vector<double> next(points.size());
-    double largest = 0, change = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      next[i] = curve.PeriodAverageGap(points[i].time, points[i].span);
-      largest = std::max(largest, std::abs(next[i]));
-      change = std::max(change, std::abs(next[i] - (gaps.empty() ? 0 : gaps[i])));
-    }
-    if (largest < NegligibleGap || change < GapsSettled) break;
-    gaps = std::move(next);
-    curve = FitOnce(history, model, settings, gaps, fit);
-  }
+  const ShapeFamily family = FamilyOf(model, settings.bMax);
+  fit.parameters = family.count + 1;
+  const double terminal = model == DeclineModel::Exponential ? 0 : settings.terminal;
+  FitPoints points = PointsOf(history);
 
-  // The terminal decline: when it begins inside the history, the history is
-  // fitted again with it.
-  curve = ArpsCurve(curve.qi(), curve.di(), curve.b(), settings.terminal);
-  double historyEnd = 0;
-  for (const HistoryPoint& point : points) {
-    historyEnd = std::max(historyEnd, point.time + point.span / 2);
+  ShapeFit best;
+  bool first = true;
+  for (const ShapePoint& start : ShapeStarts(history, family)) {
+    const ShapeFit shape = FitFromStart(points, family, terminal, start);
+    if (first || shape.sse < best.sse) best = shape;
+    first = false;
   }
-  if (model != DeclineModel::Exponential && curve.SwitchTime() < historyEnd) {
-    const TerminalFit terminal = FitWithTerminal(points, curve, model == DeclineModel::Harmonic,
-                                                 settings.bMax, settings.terminal);
-    curve = ArpsCurve(terminal.qi, terminal.di, terminal.b, settings.terminal);
-    fit.converged = terminal.converged;
-    fit.flags.clear();
-    if (model == DeclineModel::Hyperbolic && terminal.b >= settings.bMax - BoundBand) {
-      fit.flags.push_back(BoundFlag("b", settings.bMax));
-    }
-    if (model == DeclineModel::Hyperbolic && terminal.b <= BoundBand) {
-      fit.flags.push_back(BoundFlag("b", 0));
-    }
-    if (terminal.diAtEdge) fit.flags.push_back("at bound: Di at the end of its search range");
-  }
+  if (settings.robust) best = FitRobustly(points, family, terminal, best);
 
-  // The residuals of the final curve, its scale solved once more with them.
-  fit.residuals.reserve(points.size());
-  double mean = 0;
-  for (const HistoryPoint& point : points) {
-    fit.residuals.push_back(point.logRate - curve.LogShape(point.time) -
-                            curve.PeriodAverageGap(point.time, point.span));
-    mean += fit.residuals.back();
+  fit.shape = best;
+  fit.converged = best.converged && std::isfinite(best.sse);
+  fit.flags = BoundFlags(family, best);
+  fit.curve = family.Curve(best.x, std::exp(best.logQi), terminal);
+  std::vector<double> fitted;
+  double logQi = 0;
+  ShapeError(points, family, terminal, best.x, fitted, logQi);
+  fit.residuals.resize(fitted.size());
+  fit.sse = 0;
+  for (std::size_t i = 0; i < fitted.size(); ++i) {
+    fit.residuals[i] = points.y[i] - fitted[i] - best.logQi;
+    fit.sse += points.weight[i] * fit.residuals[i] * fit.residuals[i];
   }
-  mean /= static_cast<double>(points.size());
-  for (double& residual : fit.residuals) {
-    residual -= mean;
-    fit.sse += residual * residual;
-  }
-  curve = ArpsCurve(std::exp(mean), curve.di(), curve.b(), curve.terminal());
-  fit.curve = curve;
+  fit.weights = std::move(points.weight);
   return fit;
 }
 

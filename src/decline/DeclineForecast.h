@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "decline/ArpsCurve.h"
+#include "decline/DeclineCurve.h"
 #include "decline/DeclineHistory.h"
 #include "decline/Percentiles.h"
 
@@ -39,16 +39,17 @@ struct DeclineForecast {
 
 // Forecasts from the end of the history for at most `horizonYears` years,
 // until the rate falls to `limitRate`.
-DeclineForecast ForecastDecline(const ArpsCurve& curve, const DeclineHistory& history,
+DeclineForecast ForecastDecline(const DeclineCurve& curve, const DeclineHistory& history,
                                 double limitRate, double horizonYears);
 
 // The volume a curve gives from `startTime` until its rate falls to
 // `limitRate` or the time reaches `horizonTime`.
-double RemainingVolume(const ArpsCurve& curve, double startTime, double limitRate,
+double RemainingVolume(const DeclineCurve& curve, double startTime, double limitRate,
                        double horizonTime);
 
 // The forecast's calendar periods from the day after the history to its stop.
-std::vector<ForecastPeriod> ForecastPeriods(const ArpsCurve& curve, const DeclineHistory& history,
+std::vector<ForecastPeriod> ForecastPeriods(const DeclineCurve& curve,
+                                            const DeclineHistory& history,
                                             const DeclineForecast& forecast, ForecastStep step);
 
 }  // namespace wellrun

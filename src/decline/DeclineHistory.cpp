@@ -1,13 +1,22 @@
 #include "decline/DeclineHistory.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
-#include "decline/ArpsCurve.h"
+#include "decline/DeclineCurve.h"
 #include "decline/ProductionPeriod.h"
 
 namespace wellrun {
+
+std::string PointDateText(const HistoryPoint& point) {
+  if (point.days <= 1) return DailyDateText(point.firstDay);
+  using namespace std::chrono;
+  const year_month_day date{sys_days{days{point.firstDay}}};
+  return std::to_string(static_cast<unsigned>(date.month())) + "/" +
+         std::to_string(static_cast<int>(date.year()));
+}
 
 float StreamReading(const WellRecord& record, Stream stream) {
   switch (stream) {
@@ -22,6 +31,7 @@ DeclineHistory ReadDeclineHistory(const WellTable& rows, Stream stream, int firs
                                   ReadingKind readings) {
   DeclineHistory history;
   struct Good {
+    int row;
     long firstDay;
     int days;
     double rate;
@@ -50,7 +60,7 @@ DeclineHistory ReadDeclineHistory(const WellTable& rows, Stream stream, int firs
       continue;
     }
     const double rate = readings == ReadingKind::Rates ? reading : reading / period->days;
-    good.push_back({period->firstDay, period->days, rate});
+    good.push_back({row, period->firstDay, period->days, rate});
   }
   if (good.empty()) return history;
   history.originDay = std::min_element(good.begin(), good.end(), [](const Good& a, const Good& b) {
@@ -60,7 +70,8 @@ DeclineHistory ReadDeclineHistory(const WellTable& rows, Stream stream, int firs
   history.points.reserve(good.size());
   for (const Good& row : good) {
     const double middle = static_cast<double>(row.firstDay - history.originDay) + row.days / 2.0;
-    history.points.push_back({middle / DaysPerYear, row.days / DaysPerYear, std::log(row.rate)});
+    history.points.push_back({middle / DaysPerYear, row.days / DaysPerYear, std::log(row.rate),
+                              row.row, row.firstDay, row.days});
   }
   return history;
 }

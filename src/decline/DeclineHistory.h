@@ -4,6 +4,7 @@
 // produced to date.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "model/WellTable.h"
@@ -17,9 +18,12 @@ enum class Stream { Gas, Oil, Water };
 enum class ReadingKind { Volumes, Rates };
 
 struct HistoryPoint {
-  double time;     // the middle of the period, years after the history's origin
-  double span;     // the period's length in years
-  double logRate;  // ln of the daily rate
+  double time;        // the middle of the period, years after the history's origin
+  double span;        // the period's length in years
+  double logRate;     // ln of the daily rate
+  int row = 0;        // the well's row
+  long firstDay = 0;  // the period's first day, days since 1/01/1970
+  int days = 0;       // and its length
 };
 
 struct DeclineHistory {
@@ -35,6 +39,10 @@ struct DeclineHistory {
 
 // The stream's reading of a row.
 float StreamReading(const WellRecord& record, Stream stream);
+
+// The date of a point's period as a monthly (month/yyyy) or daily
+// (month/dd/yyyy) date.
+std::string PointDateText(const HistoryPoint& point);
 
 // The history of rows firstRow to lastRow (1-based, within the well's rows).
 DeclineHistory ReadDeclineHistory(const WellTable& rows, Stream stream, int firstRow, int lastRow,

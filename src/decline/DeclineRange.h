@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "decline/ArpsCurve.h"
+#include "decline/DeclineCurve.h"
 #include "decline/DeclineFit.h"
 #include "decline/DeclineForecast.h"
 #include "decline/DeclineHistory.h"
@@ -29,7 +29,7 @@ struct DeclineRange {
   Spread remaining;
   // The refitted curves, one per sample (in the fit's time: years after the
   // history's origin).
-  std::vector<ArpsCurve> curves;
+  std::vector<DeclineCurve> curves;
 
   // The daily rate at `time` (years after the history's origin), P90 to P10.
   Spread RateAt(double time) const;

@@ -18,11 +18,21 @@ std::string DeclineReportText(std::string_view name, const DeclineAnalysis& anal
 // not be fitted gives its reason and no numbers.
 std::string DeclineReportJson(std::string_view name, const DeclineAnalysis& analysis);
 
-// The CSV header and one line per well: name, stream, model, qi, Di (nominal
-// per year), b, EUR, its P90, P50 and P10 and the flags (the reason, for a
+// The CSV header and one line per well: name, stream, model, the curve's
+// parameters (qi, Di nominal and secant, b; tau and n; a and m, with q1 in
+// qi), cumulative, remaining, EUR and its P90, P50 and P10, R-squared, the
+// dates of the first and last rows fitted, and the flags (the reason, for a
 // history not fitted).
 extern const char* const DeclineCsvHeader;
 std::string DeclineCsvLine(std::string_view name, const DeclineAnalysis& analysis);
+
+// The forecast of a fitted well as the CSV rows engineers load into
+// economics, calendar month by month or year by year: well, stream, the
+// period's number, its last day, the rate at its end, its volume, the
+// cumulative at its end, and the rate's P90 and P10 (empty without a range).
+extern const char* const ForecastCsvHeader;
+std::string ForecastCsvLines(std::string_view name, const DeclineAnalysis& analysis,
+                             ForecastStep step);
 
 // The JSON object and the CSV line of a well that has no fit, with what
 // stood in the way (a history that cannot be fitted, a file that cannot be read).

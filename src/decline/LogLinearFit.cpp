@@ -5,10 +5,9 @@
 
 namespace wellrun {
 
-LogLinearFit FitLogLinear(const std::vector<HistoryPoint>& points,
-                          const std::vector<double>& gaps) {
+LogLinearFit FitLogLinear(const std::vector<HistoryPoint>& points) {
   const double count = static_cast<double>(points.size());
-  auto y = [&](std::size_t i) { return points[i].logRate - (gaps.empty() ? 0 : gaps[i]); };
+  auto y = [&](std::size_t i) { return points[i].logRate; };
   double meanT = 0, meanY = 0;
   for (std::size_t i = 0; i < points.size(); ++i) meanT += points[i].time, meanY += y(i);
   meanT /= count, meanY /= count;

@@ -15,8 +15,7 @@ struct LogLinearFit {
   double slopeError = 0;  // its standard error (0 with fewer than 3 points)
 };
 
-// The least-squares line through the points' ln(rate) - gap[i] (gaps may be
-// empty: none).
-LogLinearFit FitLogLinear(const std::vector<HistoryPoint>& points, const std::vector<double>& gaps);
+// The least-squares line through the points' ln(rate).
+LogLinearFit FitLogLinear(const std::vector<HistoryPoint>& points);
 
 }  // namespace wellrun

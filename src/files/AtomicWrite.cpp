@@ -1,6 +1,7 @@
 #include "files/AtomicWrite.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,10 @@ namespace wellrun {
 namespace {
 
 constexpr std::size_t CopyChunk = 64 * 1024;
+// How long a named pipe is given to find its reader, and how often it is
+// looked at meanwhile.
+constexpr int ReaderWaitMs = 1000;
+constexpr int ReaderPollMs = 20;
 
 // Gives the temporary file the permissions and owner of the file it
 // replaces; the errno of a failure, 0 when done.
@@ -57,10 +62,18 @@ int ReplacingPlainFile(const HostFile& file, const std::function<int(int fd)>& f
 
 // A named pipe or a character device (a terminal, /dev/null, a printer) is
 // written into as it is: renaming a file over it would put a plain file in
-// the place of a device. A pipe that nobody reads is not waited for.
+// the place of a device. A pipe whose reader is only starting (a program
+// started beside this one) is given a second to open it; one that nobody
+// reads is then given up (ENXIO), not waited for without end.
 int WritingInto(const HostFile& file, const std::function<int(int fd)>& fill) {
-  FileDescriptor target(::open(file.path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!target.IsOpen()) return errno;
+  FileDescriptor target;
+  for (int waited = 0;; waited += ReaderPollMs) {
+    target =
+        FileDescriptor(::open(file.path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (target.IsOpen()) break;
+    if (errno != ENXIO || waited >= ReaderWaitMs) return errno;
+    ::poll(nullptr, 0, ReaderPollMs);
+  }
   ::fcntl(target.Get(), F_SETFL, ::fcntl(target.Get(), F_GETFL) & ~O_NONBLOCK);
   if (const int error = fill(target.Get())) return error;
   return target.Close();

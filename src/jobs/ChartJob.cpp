@@ -1,7 +1,9 @@
 #include "jobs/ChartJob.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -162,8 +164,10 @@ std::vector<JobOption> ChartJobOptions(ChartJobRequest& job) {
          return {};
        }},
       {"--fit", "", "STREAM",
-       "draw the decline fitted to gas, oil or water over the window, dashed (repeatable)", "",
-       [&chart](std::string_view value) { return TakeFittedCurve(chart, value); }},
+       "draw the decline fitted to gas, oil or water, dashed (repeatable); the options below "
+       "say how",
+       "",
+       [&chart, &job](std::string_view value) { return TakeFittedCurve(chart, value, job.fit); }},
       {"--date", "", "MM-DD-YYYY", "the date in the legend of an EGA or VGA chart", "today",
        [&job](std::string_view value) -> std::string {
          if (!IsDateText(value)) return "expected a date MM-DD-YYYY";
@@ -190,6 +194,12 @@ std::vector<JobOption> ChartJobOptions(ChartJobRequest& job) {
        }},
       ThreadsOption("wells charted at the same time", job.threads),
   };
+  // How --fit fits, right after it.
+  std::vector<JobOption> fit = ChartFitOptions(*job.fit);
+  const auto after = std::find_if(options.begin(), options.end(),
+                                  [](const JobOption& option) { return option.name == "--fit"; });
+  options.insert(after + 1, std::make_move_iterator(fit.begin()),
+                 std::make_move_iterator(fit.end()));
   return options;
 }
 

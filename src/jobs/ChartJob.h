@@ -3,11 +3,13 @@
 // parallel.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "charts/ChartRequest.h"
+#include "jobs/ChartFitOption.h"
 #include "jobs/JobOptions.h"
 #include "jobs/JobStreams.h"
 
@@ -16,6 +18,8 @@ namespace wellrun {
 // Everything the chart job's command line says.
 struct ChartJobRequest {
   ChartRequest chart;
+  // How the curves of --fit are fitted (shared with their overlays).
+  std::shared_ptr<ChartFitSettings> fit = std::make_shared<ChartFitSettings>();
   std::optional<Adapter> adapter;      // none: WELLRUN.CNF's card, else VGA
   std::optional<std::string> company;  // none: WELLRUN.CNF's name, else none
   std::optional<std::string> date;     // none: today

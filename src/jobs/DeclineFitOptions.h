@@ -1,7 +1,8 @@
-// The options of a decline fit that every job fitting one takes alike (fit,
-// plot, report): what a reading holds, the model and its bounds, the
-// terminal decline, the economic limit, the horizon and the range's samples
-// and seed. Their defaults are the values the options start from.
+// The options of a decline fit that the jobs fitting one take alike: the
+// curve's (what a reading holds, the model and its bounds, a robust fit, the
+// terminal decline, the economic limit), which chart --fit takes too, and
+// with them the forecast's horizon and the range's samples and seed (fit,
+// plot, report). Their defaults are the values the options start from.
 #pragma once
 
 #include <vector>
@@ -11,6 +12,7 @@
 
 namespace wellrun {
 
+std::vector<JobOption> CurveFitOptions(DeclineOptions& decline);
 std::vector<JobOption> DeclineFitOptions(DeclineOptions& decline);
 
 }  // namespace wellrun

@@ -23,7 +23,10 @@ struct FitJobRequest {
   bool table = false;
   bool json = false;
   bool csv = false;
-  int threads = 0;  // 0: one per core
+  // The forecast as CSV rows, month by month or year by year.
+  std::optional<ForecastStep> forecastCsv;
+  std::string output;  // the file the results go to; empty: standard output
+  int threads = 0;     // 0: one per core
 };
 
 std::vector<JobOption> FitJobOptions(FitJobRequest& request);

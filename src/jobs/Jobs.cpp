@@ -51,14 +51,17 @@ constexpr Job Jobs[] = {
      "(NAME.BAK) first.\n",
      &HelpOf<ImportJobRequest, &ImportJobOptions>, &RunImportJob},
     {"fit", "[options] WELL.TXT...", "fit a decline curve to a well and forecast it",
-     "Fits an Arps decline (exponential, hyperbolic or harmonic, with a terminal\n"
-     "decline) to one stream of the well by least squares on the logarithm of the\n"
-     "rate, and forecasts it: qi, Di and b, the fit's quality, cumulative to date,\n"
-     "remaining, EUR with its P90/P50/P10 range (a block bootstrap of the fit's\n"
-     "residuals) and the time to the economic limit. Rows with zero production\n"
-     "are left out and counted. A well that cannot be fitted (fewer than 3 good\n"
-     "rows, no decline) is refused with the reason; a fit on a bound or missing the\n"
-     "history is flagged. Many wells are fitted at the same time with --csv or --json.\n",
+     "Fits an Arps decline (exponential, hyperbolic or harmonic), a stretched\n"
+     "exponential or Duong's curve, with a terminal decline, to one stream of the\n"
+     "well by least squares on the logarithm of the rate (or robustly), each reading\n"
+     "against the curve's exact average over its period, and forecasts it: the\n"
+     "curve's parameters, the fit's quality, cumulative to date, remaining, EUR with\n"
+     "its P90/P50/P10 range (a block bootstrap of the fit's residuals) and the time\n"
+     "to the economic limit. Rows with zero production are left out and counted. A\n"
+     "well that cannot be fitted (fewer than 3 good rows, no significant decline) is\n"
+     "refused with the reason; outliers, a poor fit, a b the history does not pin\n"
+     "down, a bound or a curve missing the history are flagged. Many wells are\n"
+     "fitted at the same time with --csv, --json or --forecast-csv.\n",
      &HelpOf<FitJobRequest, &FitJobOptions>, &RunFitJob},
     {"plot", "[options] WELL.TXT...", "plot wells as PNG, SVG or PDF: rates, ratios, a field",
      "Draws plots that fit the data: rates (logarithmic unless --linear), cumulative\n"

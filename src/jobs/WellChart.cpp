@@ -62,7 +62,11 @@ std::vector<std::string> PaintRequestedChart(Console& console, ProgramState& sta
   } else {
     PaintLogChart(console, state, request.adapter);
   }
-  for (const ChartOverlay& overlay : request.overlays) overlay(console, state, request);
+  for (const ChartOverlay& overlay : request.overlays) {
+    if (std::string note = overlay(console, state, request); !note.empty()) {
+      notes.push_back(std::move(note));
+    }
+  }
   return notes;
 }
 

@@ -27,7 +27,7 @@ FittedDecline FitDecline(const WellTable& rows, float recordCount, const FitRequ
   times.reserve(CurveSamples + 1);
   for (int i = 0; i <= CurveSamples; ++i) times.push_back(end * i / CurveSamples);
   fitted.hasRange = analysis.range.samples > 0;
-  const ArpsCurve& curve = analysis.fit.curve;
+  const DeclineCurve& curve = analysis.fit.curve;
   for (const double time : times) {
     DeclineSample sample{origin + time * DaysPerYear, curve.Rate(time), curve.Cumulative(time), 0,
                          0};
@@ -42,7 +42,7 @@ FittedDecline FitDecline(const WellTable& rows, float recordCount, const FitRequ
 }
 
 std::string DeclineModelText(const DeclineAnalysis& analysis) {
-  const ArpsCurve& curve = analysis.fit.curve;
+  const DeclineCurve& curve = analysis.fit.curve;
   char text[120];
   if (analysis.fit.model == DeclineModel::Hyperbolic) {
     std::snprintf(text, sizeof text, "hyperbolic, b %.2f, Di %.0f %%/yr", curve.b(),

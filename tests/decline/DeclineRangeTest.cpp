@@ -35,14 +35,31 @@ TEST(DeclineRange, PercentilesAreReadAsReservesAre) {
   }
 }
 
+TEST(DeclineRange, BlocksAreLongerWhereNeighboursAreAlike) {
+  const struct {
+    const char* name;
+    double (*residual)(int);
+    int length;
+  } cases[] = {
+      {"changing sign each row", [](int i) { return i % 2 ? 1.0 : -1.0; }, 5},  // cbrt(120)
+      {"a fixed scatter", [](int i) { return std::sin(i * 2.4); }, 5},
+      {"runs of ten", [](int i) { return (i / 10) % 2 ? 1.0 : -1.0; }, 16},
+      {"one long wave", [](int i) { return std::sin(i / 30.0); }, 40},  // a third of them
+  };
+  for (const auto& c : cases) {
+    std::vector<double> residuals;
+    for (int i = 0; i < 120; ++i) residuals.push_back(c.residual(i));
+    EXPECT_EQ(BlockLengthFor(residuals), c.length) << c.name;
+  }
+}
+
 TEST(DeclineRange, ResamplesResidualsInBlocksThatRunOnPastTheEnd) {
   std::vector<double> residuals;
   for (int i = 0; i < 27; ++i) residuals.push_back(i);
-  ASSERT_EQ(BlockLengthFor(residuals.size()), 3);
   SeededRandom random(7);
   std::vector<double> out;
   for (int round = 0; round < 20; ++round) {
-    ResampleInBlocks(residuals, 3, random, out);
+    ResampleInBlocks(residuals, residuals.size(), 3, random, out);
     ASSERT_EQ(out.size(), residuals.size());
     // Within each block of three the residuals follow each other, 26 then 0.
     for (std::size_t i = 0; i < out.size(); ++i) {

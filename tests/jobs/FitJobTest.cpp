@@ -1,10 +1,16 @@
 // wellrun fit as a user runs it: the report of one well, its JSON, a field's
 // CSV lines, and the wells it cannot fit said plainly with exit status 1.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/HalvingWell.h"
 #include "support/JobRun.h"
@@ -35,7 +41,7 @@ TEST(FitJob, ReportsTheFitOfOneWell) {
       "Well          HALVING.TXT\n",
       "Model         exponential\n",
       "qi            999.999 a day at 1/01/2020\n",  // readings of whole numbers
-      "Di            0.6932 a year nominal, 50.0 % a year effective\n",
+      "Di            0.6932 a year nominal, effective 50.0 % a year secant, 50.0 % tangent\n",
       "Limit         10 a day, not reached within 2 years\n",
       "   2  12/31/2023        62.499           32902          494008\n",
   };
@@ -89,7 +95,15 @@ TEST(FitJob, RefusesWellsItCannotFit) {
       {"many wells as text",
        {"fit", "HALVING.TXT", "TWO.TXT"},
        2,
-       "wellrun: 2 wells: fit many with --csv or --json (see: wellrun help fit)\n"},
+       "wellrun: 2 wells: fit many with --csv, --json or --forecast-csv (see: wellrun help fit)\n"},
+      {"two forms at once",
+       {"fit", "--csv", "--forecast-csv", "yearly", "HALVING.TXT"},
+       2,
+       "wellrun: choose one of --csv, --json and --forecast-csv (see: wellrun help fit)\n"},
+      {"a forecast step it does not know",
+       {"fit", "--forecast-csv", "weekly", "HALVING.TXT"},
+       2,
+       "wellrun: --forecast-csv: expected one of monthly|yearly (see: wellrun help fit)\n"},
       {"b-max out of range",
        {"fit", "--b-max", "12", "HALVING.TXT"},
        2,
@@ -164,14 +178,95 @@ TEST(FitJob, WritesOneCsvLinePerWellOfAField) {
       RunJobHere({"fit", "--csv", "--model", "exponential", "HALVING.TXT", "TWO.TXT", "-j", "2"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
-            "well,stream,model,qi,di,b,eur,eur_p90,eur_p50,eur_p10,flags\n"
+            "well,stream,model,qi,di_nominal,di_secant,b,tau_years,n,a,m,cumulative,remaining,"
+            "eur,eur_p90,eur_p50,eur_p10,r_squared,fit_from,fit_to,flags\n"
             // The readings rounded to whole numbers leave a range of a few units.
-            "\"HALVING.TXT\",gas,exponential,999.999,0.693151,0.0000,521672,521668,521672,521676,"
-            "\"\"\n"
-            "\"TWO.TXT\",gas,,,,,,,,,\"2 good rows of gas; a decline fit needs at least 3\"\n");
+            "\"HALVING.TXT\",gas,exponential,999.999,0.693151,0.500002,0.0000,,,,,395332,126340,"
+            "521672,521668,521672,521675,1.0000,1/2020,12/2021,\"\"\n"
+            "\"TWO.TXT\",gas,,,,,,,,,,,,,,,,,,,\"2 good rows of gas; a decline fit needs at least "
+            "3\"\n");
   EXPECT_EQ(run.err,
             "wellrun: TWO.TXT: 2 good rows of gas; a decline fit needs at least 3\n"
             "wellrun: 1 well fitted, 1 not\n");
+}
+
+// The forecast as the rows economics takes in, month by month or year by
+// year, to standard output or to a file: the volumes add up to what
+// remains, and the P90 rate lies below the P10.
+TEST(FitJob, WritesTheForecastAsCsvRows) {
+  TempDir dir;
+  dir.Write("HALVING.TXT", HalvingWell());
+  const JobRun yearly = RunJobHere(
+      {"fit", "--forecast-csv", "yearly", "--years", "3", "--model", "exponential", "HALVING.TXT"});
+  EXPECT_EQ(yearly.status, 0) << yearly.err;
+  EXPECT_EQ(yearly.out,
+            "well,stream,period,ends,rate,volume,cumulative,rate_p90,rate_p10\n"
+            "\"HALVING.TXT\",gas,1,12/31/2022,124.939,65774,461106,124.936,124.942\n"
+            "\"HALVING.TXT\",gas,2,12/31/2023,62.499,32902,494008,62.4968,62.5011\n"
+            "\"HALVING.TXT\",gas,3,12/31/2024,31.2049,16490,510498,31.2035,31.2063\n");
+
+  const JobRun monthly = RunJobHere({"fit", "--forecast-csv", "monthly", "--years", "3", "--model",
+                                     "exponential", "-o", "PROFILE.CSV", "HALVING.TXT"});
+  EXPECT_EQ(monthly.status, 0) << monthly.err;
+  EXPECT_EQ(monthly.out, "");
+  const std::string profile = dir.Read("PROFILE.CSV");
+  std::istringstream lines(profile);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "well,stream,period,ends,rate,volume,cumulative,rate_p90,rate_p10");
+  int months = 0;
+  long volumes = 0;
+  std::string last;
+  while (std::getline(lines, line)) {
+    ++months;
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 9u) << line;
+    volumes += std::stol(cells[5]);
+    EXPECT_LE(std::stod(cells[7]), std::stod(cells[4])) << line;
+    EXPECT_GE(std::stod(cells[8]), std::stod(cells[4])) << line;
+    last = line;
+  }
+  EXPECT_EQ(months, 36);
+  EXPECT_EQ(last, "\"HALVING.TXT\",gas,36,12/31/2024,31.2049,996,510498,31.2035,31.2063");
+  EXPECT_EQ(volumes, 510498 - 395332);  // EUR less the cumulative to date
+}
+
+// -o replaces a plain file whole, writes into a named pipe without taking
+// its place, and refuses a directory.
+TEST(FitJob, WritesItsResultsToTheFileNamed) {
+  TempDir dir;
+  dir.Write("HALVING.TXT", HalvingWell());
+  dir.Write("OLD.CSV", "an older, longer content than the new one will be\n");
+  const std::vector<std::string> fit = {"fit", "--csv", "--samples", "0", "HALVING.TXT", "-o"};
+  auto with = [&](const std::string& output) {
+    std::vector<std::string> arguments = fit;
+    arguments.push_back(output);
+    return arguments;
+  };
+  const JobRun plain = RunJobHere(with("OLD.CSV"));
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(dir.Read("OLD.CSV").rfind("well,stream,model,", 0), 0u);
+
+  ASSERT_EQ(::mkfifo("PIPE", 0600), 0);
+  std::string piped;
+  std::thread reader([&piped] {
+    std::ifstream pipe("PIPE", std::ios::binary);
+    piped.assign(std::istreambuf_iterator<char>(pipe), std::istreambuf_iterator<char>());
+  });
+  const JobRun pipe = RunJobHere(with("PIPE"));
+  reader.join();
+  EXPECT_EQ(pipe.status, 0) << pipe.err;
+  EXPECT_EQ(piped, dir.Read("OLD.CSV"));
+  struct stat info {};
+  ASSERT_EQ(::lstat("PIPE", &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+  dir.MakeDirectory("OUT");
+  const JobRun directory = RunJobHere(with("OUT"));
+  EXPECT_EQ(directory.status, 1);
+  EXPECT_NE(directory.err.find("OUT"), std::string::npos) << directory.err;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "jobs/ChartFitOption.h"
 #include "jobs/JobWell.h"
 #include "jobs/WellChart.h"
+#include "support/JobRun.h"
 #include "support/TempDir.h"
 
 namespace wellrun::testing {
@@ -40,7 +41,9 @@ struct Picture {
   float periodEnd = 0, axisEnd = 0;
 };
 
-Picture Paint(ChartKind kind, const std::vector<std::string>& fits) {
+Picture Paint(ChartKind kind, const std::vector<std::string>& fits,
+              const ChartFitSettings& fitted = {}) {
+  const auto settings = std::make_shared<const ChartFitSettings>(fitted);
   HeadlessFrontend keys;
   Console console(keys);
   auto state = std::make_unique<ProgramState>();
@@ -50,7 +53,9 @@ Picture Paint(ChartKind kind, const std::vector<std::string>& fits) {
   request.adapter = Adapter::Vga;
   request.date = "01-01-2024";
   request.forecast = 50;
-  for (const std::string& stream : fits) EXPECT_EQ(TakeFittedCurve(request, stream), "");
+  for (const std::string& stream : fits) {
+    EXPECT_EQ(TakeFittedCurve(request, stream, settings), "");
+  }
   PaintRequestedChart(console, *state, request);
   return {console.Surface().Pixels(), console.Surface().Width(), state->GraphSettings.PeriodEnd,
           state->GraphSettings.AxisEnd};
@@ -96,8 +101,75 @@ TEST(FittedCurve, LiesOverTheChartAndChangesNothingElse) {
 
 TEST(FittedCurve, RefusesAStreamItDoesNotKnow) {
   ChartRequest request;
-  EXPECT_EQ(TakeFittedCurve(request, "gor"), "expected one of gas|oil|water");
+  EXPECT_EQ(TakeFittedCurve(request, "gor", std::make_shared<const ChartFitSettings>()),
+            "expected one of gas|oil|water");
   EXPECT_TRUE(request.overlays.empty());
+}
+
+// The columns holding a pixel of the gas curve (colour 11) that the chart
+// without it does not have.
+std::set<int> GasColumns(const Picture& plain, const Picture& fitted) {
+  std::set<int> columns;
+  for (std::size_t i = 0; i < plain.pixels.size(); ++i) {
+    if (plain.pixels[i] != fitted.pixels[i] && fitted.pixels[i] == 11) {
+      columns.insert(static_cast<int>(i % plain.width));
+    }
+  }
+  return columns;
+}
+
+// The fit's own options reach the curve: its window starts the curve at the
+// window's first row, its model and limit change it, its end is the
+// forecast's.
+TEST(FittedCurve, TakesTheFitsOwnOptions) {
+  TempDir dir;
+  dir.Write("DECLINE.TXT", DecliningWell());
+  const Picture plain = Paint(ChartKind::Logarithmic, {});
+  const std::set<int> whole = GasColumns(plain, Paint(ChartKind::Logarithmic, {"gas"}));
+
+  ChartFitSettings window;
+  window.from = "1/2021";  // row 13 of 72 on the axis
+  const std::set<int> late = GasColumns(plain, Paint(ChartKind::Logarithmic, {"gas"}, window));
+  ASSERT_FALSE(late.empty());
+  const double axis = *whole.rbegin() - *whole.begin();
+  EXPECT_NEAR(*late.begin() - *whole.begin(), axis * 12 / 71, axis / 71);  // within a row
+  EXPECT_EQ(*late.rbegin(), *whole.rbegin());
+
+  ChartFitSettings exponential;
+  exponential.decline.model = DeclineModel::Exponential;
+  EXPECT_NE(GasColumns(plain, Paint(ChartKind::Logarithmic, {"gas"}, exponential)).size(), 0u);
+  EXPECT_NE(Paint(ChartKind::Logarithmic, {"gas"}, exponential).pixels,
+            Paint(ChartKind::Logarithmic, {"gas"}).pixels);
+
+  // A limit of 300 a day is reached about two years after the readings end
+  // (the gas is down to about 340 a day then): the curve stops there.
+  ChartFitSettings limited;
+  limited.decline.limitRate = 300;
+  const std::set<int> ended = GasColumns(plain, Paint(ChartKind::Logarithmic, {"gas"}, limited));
+  ASSERT_FALSE(ended.empty());
+  EXPECT_LT(*ended.rbegin(), *whole.rbegin() - axis / 4);
+}
+
+// A curve that cannot be fitted leaves the chart written, without it, and
+// says why on standard error.
+TEST(FittedCurve, ARefusedFitStillWritesTheChart) {
+  TempDir dir;
+  dir.Write("DECLINE.TXT", DecliningWell());
+  auto chart = [](const std::string& option, const std::string& date) {
+    return RunJobHere({"chart", "--fit", "gas", option, date, "--date", "01-01-2024", "--adapter",
+                       "vga", "--company", "", "-o", "DECLINE.PNG", "DECLINE.TXT"});
+  };
+  const JobRun run = chart("--fit-to", "2/2020");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "wellrun: DECLINE.TXT: the gas decline is not drawn: 2 good rows of gas; a decline "
+            "fit needs at least 3\n");
+  EXPECT_FALSE(dir.Read("DECLINE.PNG").empty());
+  const JobRun missing = chart("--fit-from", "7/2031");
+  EXPECT_EQ(missing.status, 0) << missing.err;
+  EXPECT_EQ(missing.err,
+            "wellrun: DECLINE.TXT: the gas decline is not drawn: --fit-from 7/2031 is after the "
+            "well's last reading; the well runs from 1/2020 to 12/2022 (failure 5)\n");
 }
 
 }  // namespace
