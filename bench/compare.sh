@@ -34,61 +34,14 @@ install_peers gnuplot-nox python3-matplotlib valgrind
 gnuplot=/usr/bin/gnuplot
 python=/usr/bin/python3  # Debian's, where python3-matplotlib is installed
 
-# WELLRUN, built in the build directory.
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-cmake --build "$build" --target wellrun -j2 >/dev/null
-wellrun="$build/wellrun"
-
-# A well: 2001 daily readings from 1/01/1990 on (the dates the program
-# writes, month/dd/yyyy), pressure, gas and oil declining, water rising; the
-# seed varies the decline from well to well.
-make_well() {
-  awk -v seed="$1" 'BEGIN {
-    split("31 28 31 30 31 30 31 31 30 31 30 31", days, " ")
-    month = 1; day = 1; year = 1990
-    k = 1 + (seed % 17) / 40
-    for (t = 1; t <= 2001; t++) {
-      pressure = 2500 * exp(-0.0005 * k * t)
-      gas = 15000 * exp(-0.001 * k * t) * (1 + 0.1 * sin(t / 9))
-      oil = 300 * exp(-0.0015 * k * t)
-      water = 20 + 0.2 * t
-      printf "\"%d/%02d/%d\",%.0f,%.0f,%.1f,%.1f\r\n", month, day, year, pressure, gas, oil, water
-      length_ = days[month] + (month == 2 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0))
-      if (++day > length_) { day = 1; if (++month > 12) { month = 1; year++ } }
-    }
-  }'
-}
+source "$repo/bench/chart-bench.sh"
+build_wellrun
 well="$out/LONGWELL.TXT"
 make_well 0 >"$well"
 mkdir -p "$out/wells" "$out/wellrun" "$out/gnuplot" "$out/matplotlib"
 for ((i = 1; i <= batch; i++)); do
   make_well "$i" >"$(printf '%s/wells/W%04d.TXT' "$out" "$i")"
 done
-
-# gnuplot: the same chart, rows on the x axis labelled by their dates; the
-# batch is one gnuplot process looping over the files.
-cat >"$out/chart.gp" <<'GNUPLOT'
-set terminal pngcairo size 640,480
-set datafile separator ","
-set xdata time
-set timefmt "%m/%d/%Y"
-set format x "%m/%y"
-set logscale y
-set yrange [1:100000]
-set grid
-set key below horizontal
-gor(gas, oil) = (gas > 0 && oil > 0) ? gas / oil : 1/0
-chart(well, image) = sprintf("set output '%s'; set title 'BENCHMARK PETROLEUM          FILE: %s'; plot '%s' using 1:2 with lines title 'Pressure', '' using 1:3 with lines title 'Gas', '' using 1:4 with lines title 'Oil', '' using 1:5 with lines title 'Water', '' using 1:(gor($3, $4)) with lines title 'GOR'", image, well, well)
-if (ARGC == 2) {
-  eval chart(ARG1, ARG2)
-} else {  # a third argument: ARG1 is a directory of wells, ARG2 one for the images
-  do for [well in system("ls ".ARG1."/*.TXT")] {
-    eval chart(well, ARG2."/".system("basename ".well." .TXT").".png")
-  }
-}
-GNUPLOT
 
 # matplotlib: the same chart with the Agg backend; the batch is one Python
 # process looping over the files.
@@ -133,24 +86,12 @@ else:
     chart(sys.argv[1], sys.argv[2])
 PYTHON
 
-chart_options=(--adapter vga --company "BENCHMARK PETROLEUM" --date 01-01-2026)
 run_wellrun() { "$wellrun" chart "${chart_options[@]}" -o "$out/wellrun.png" "$well"; }
-run_gnuplot() { "$gnuplot" -c "$out/chart.gp" "$well" "$out/gnuplot.png"; }
+run_gnuplot() { "$gnuplot" -c "$gnuplot_chart" "$well" "$out/gnuplot.png"; }
 run_matplotlib() { "$python" "$out/chart.py" "$well" "$out/matplotlib.png"; }
 batch_wellrun() { "$wellrun" chart "${chart_options[@]}" --out-dir "$out/wellrun" "$out"/wells/*.TXT; }
-batch_gnuplot() { "$gnuplot" -c "$out/chart.gp" "$out/wells" "$out/gnuplot" batch; }
+batch_gnuplot() { "$gnuplot" -c "$gnuplot_chart" "$out/wells" "$out/gnuplot" batch; }
 batch_matplotlib() { "$python" "$out/chart.py" "$out/wells" "$out/matplotlib"; }
-
-# Wall time of one whole run in milliseconds.
-time_ms() {
-  local start=$EPOCHREALTIME
-  "$@" >/dev/null 2>&1
-  local end=$EPOCHREALTIME
-  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f", (e - s) * 1000 }'
-}
-
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
-  printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 tools=(wellrun gnuplot matplotlib)
 
@@ -184,7 +125,7 @@ if [ "${CALLGRIND:-1}" != 0 ]; then
       awk '/Collected/ { print $4 }'
   }
   wi=$(instructions "$wellrun" chart "${chart_options[@]}" -o "$out/wellrun.png" "$well")
-  gi=$(instructions "$gnuplot" -c "$out/chart.gp" "$well" "$out/gnuplot.png")
+  gi=$(instructions "$gnuplot" -c "$gnuplot_chart" "$well" "$out/gnuplot.png")
   awk -v w="$wi" -v g="$gi" 'BEGIN {
     printf "single chart, instructions: wellrun %.1f M, gnuplot %.1f M: gnuplot / wellrun %.1fx\n",
       w / 1e6, g / 1e6, g / w }'

@@ -27,9 +27,12 @@ constexpr const char* TemporarySuffix = ".TMP";
 // few fixed slots (several threads may be saving at once), each claimed by
 // one file, filled before the file exists and freed after it is placed or
 // removed. A slot is read by the handler only once it is wholly written.
+// Every member has its value before the program starts (zeros, in memory
+// the system gives zeroed), so nothing writes the 128 KiB of slots at
+// start-up and only the pages of slots in use are ever touched.
 struct SignalSlot {
   std::atomic<int> state{0};  // 0 free, 1 being written, 2 holds a path
-  char path[4096];
+  char path[4096]{};
 };
 SignalSlot signalSlots[32];
 

@@ -147,13 +147,26 @@ class ScratchBuffer {
 };
 
 // The buffers of the compressor, kept per thread between pictures: a chart
-// job draws many charts on each of its threads.
+// job draws many charts on each of its threads. The stream is left as it
+// comes (isal_deflate_init sets up all of it that deflate reads): it is some
+// 80 KiB, most of it a history buffer of which a picture uses what it needs.
 struct Compressor {
-  isal_zstream stream{};
+  isal_zstream stream;
   ScratchBuffer level;   // ISA-L's working memory for level 1
   ScratchBuffer rows;    // a block of filtered rows
   ScratchBuffer output;  // the compressed data
 };
+
+// This thread's compressor, made on its first picture. Kept on the heap, not
+// in thread-local storage: the C library clears every thread's local
+// storage when the thread starts, the main thread's before main, so a
+// stream held there would cost each process and each thread of a batch
+// those 80 KiB whether or not it ever writes a picture.
+Compressor& ThreadCompressor() {
+  thread_local std::unique_ptr<Compressor> compressor;
+  if (!compressor) compressor.reset(new Compressor);
+  return *compressor;
+}
 
 // Compresses the filtered rows into a zlib stream appended to out: ISA-L's
 // fast deflate (level 1) on whole blocks of rows. The image gives RowBytes()
@@ -161,7 +174,7 @@ struct Compressor {
 // False when it fails.
 template <typename Rows>
 bool CompressRows(Rows& image, int sourceRows, int scale, std::vector<std::uint8_t>& out) {
-  thread_local Compressor compressor;
+  Compressor& compressor = ThreadCompressor();
   isal_zstream& stream = compressor.stream;
   isal_deflate_init(&stream);
   stream.level = 1;

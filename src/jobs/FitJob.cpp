@@ -34,8 +34,7 @@ FitOutcome FitWell(const FitJobRequest& request, const std::string& path) {
   const Stream stream = request.decline.stream;
   std::string problem;
   try {
-    auto state = std::make_unique<ProgramState>();
-    LoadWellAt(*state, path);
+    const std::unique_ptr<ProgramState> state = StateOfWellAt(path);
     const DeclineAnalysis analysis = AnalyseLoadedWell(*state, request);
     if (request.csv) return {DeclineCsvLine(path, analysis), analysis.reason};
     if (request.forecastCsv) {

@@ -36,15 +36,17 @@ std::string WellBaseName(std::string_view path) {
   return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
 }
 
-void LoadWellAt(ProgramState& state, const std::string& path) {
+std::unique_ptr<ProgramState> StateOfWellAt(const std::string& path) {
   auto content = std::make_unique<WellFileContent>();
   ReadWellFileAt(path, *content);
-  // The fresh table holds the file's rows and nothing after them.
-  state.WellTable = std::move(content->rows);
-  state.RecordCount = content->recordCount;
-  state.MaxReading = content->maxReading;
-  state.WorkingFileName = ShownWellName(path);
-  ShowWholeWell(state);
+  // The state takes the table the file was read into, which holds the
+  // file's rows and nothing after them.
+  auto state = std::make_unique<ProgramState>(std::move(content->rows));
+  state->RecordCount = content->recordCount;
+  state->MaxReading = content->maxReading;
+  state->WorkingFileName = ShownWellName(path);
+  ShowWholeWell(*state);
+  return state;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // show what the interactive program shows for the same file.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,11 +22,11 @@ std::string ShownWellName(std::string_view path);
 // ("well1" for wells/well1.txt): the name of the chart made of it.
 std::string WellBaseName(std::string_view path);
 
-// Reads the well file at the host path into the state: its rows, record
-// count and largest reading, the shown name, the time window over the whole
-// well and all five curves shown. Failures of the read are thrown with their
-// detail; the state is changed only by a file read whole.
-void LoadWellAt(ProgramState& state, const std::string& path);
+// A program state of its own holding the well file at the host path: its
+// rows, record count and largest reading, the shown name, the time window
+// over the whole well and all five curves shown. Failures of the read are
+// thrown with their detail.
+std::unique_ptr<ProgramState> StateOfWellAt(const std::string& path);
 
 // The rows the dates of --from and --to choose (given in any form an export
 // writes, see exports/SpreadsheetDates): the first reading whose period ends

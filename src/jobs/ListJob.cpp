@@ -79,9 +79,9 @@ int RunListJob(const std::vector<std::string>& arguments, const JobStreams& stre
     return JobStatus::Usage;
   }
   const std::string& well = parsed.operands.front();
-  auto state = std::make_unique<ProgramState>();
+  std::unique_ptr<ProgramState> state;
   try {
-    LoadWellAt(*state, well);
+    state = StateOfWellAt(well);
   } catch (const Failure& failure) {
     SayMessage(streams, AboutFile(well, FailureText(failure)));
     return JobStatus::Failed;

@@ -87,14 +87,14 @@ int LastRowOf(const ProgramState& state, const std::optional<std::string>& date,
 // A well read for plotting, with the rows shown and, when a fit is asked
 // for, the rows fitted.
 struct LoadedWell {
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+  std::unique_ptr<ProgramState> state;
   PlottedWell plotted;
   PlotSettings settings;
 };
 
 void LoadForPlot(const PlotJobRequest& request, const std::string& path, LoadedWell& well) {
+  well.state = StateOfWellAt(path);
   ProgramState& state = *well.state;
-  LoadWellAt(state, path);
   const int first = FirstRowOf(state, request.from, "--from", 1);
   const int last = LastRowOf(state, request.to, "--to", state.RecordCount);
   if (last < first) throw Failure{FailureCode::IllegalFunctionCall, "--to falls before --from"};

@@ -49,8 +49,7 @@ WellOutcome ReportWell(const ReportJobRequest& request, const std::string& compa
                        const std::string& path, std::size_t index) {
   WellOutcome outcome;
   try {
-    auto state = std::make_unique<ProgramState>();
-    LoadWellAt(*state, path);
+    const std::unique_ptr<ProgramState> state = StateOfWellAt(path);
     const int rows = static_cast<int>(state->RecordCount);
     const std::string name = WellBaseName(path);
     const ReadingKind readings = request.decline.readings;

@@ -77,8 +77,7 @@ WellChartOutcome ChartWell(const ChartRequest& request, const std::string& wellP
     HeadlessFrontend frontend;
     frontend.keepFrames = false;
     Console console(frontend);
-    auto state = std::make_unique<ProgramState>();
-    LoadWellAt(*state, wellPath);
+    const std::unique_ptr<ProgramState> state = StateOfWellAt(wellPath);
     // The dialogue draws nothing for a well without readings.
     if (state->RecordCount == 0) {
       outcome.problem = "no readings to chart";

@@ -20,7 +20,9 @@ std::vector<Outcome> EachWellInParallel(std::size_t count, int threads, int prog
   ProgressBar progress(progressFd, count);
   std::mutex lock;
   std::size_t done = 0;
-  RunInParallel(count, threads > 0 ? threads : DefaultThreadCount(), [&](std::size_t i) {
+  // One well needs no count of the cores (a file the system is asked for).
+  const int workers = count <= 1 ? 1 : threads > 0 ? threads : DefaultThreadCount();
+  RunInParallel(count, workers, [&](std::size_t i) {
     Outcome outcome = work(i);
     const std::lock_guard<std::mutex> guard(lock);
     outcomes[i] = std::move(outcome);

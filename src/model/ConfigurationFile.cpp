@@ -15,8 +15,7 @@ namespace {
 // The three items in order; each is stored as soon as it has been read, so
 // a short file keeps what came before the failure. The file is read only as
 // far as the three items, however long it is.
-void ReadItems(FileItemReader& reader, ProgramState& state) {
-  Configuration& configuration = state.Configuration;
+void ReadItems(FileItemReader& reader, Configuration& configuration) {
   constexpr int Items = 3;
   reader.RequireItem(0, Items);
   configuration.CompanyName = reader.ReadText();
@@ -28,15 +27,17 @@ void ReadItems(FileItemReader& reader, ProgramState& state) {
 
 }  // namespace
 
-void ReadConfiguration(ProgramState& state) {
+void ReadConfiguration(Configuration& configuration) {
   FileReader file(FileName{.directory = "", .name = ConfigurationFileName});
   FileItemReader reader(file, ConfigurationFileName);
-  ReadItems(reader, state);
+  ReadItems(reader, configuration);
 }
+
+void ReadConfiguration(ProgramState& state) { ReadConfiguration(state.Configuration); }
 
 void ParseConfiguration(std::string_view bytes, ProgramState& state) {
   FileItemReader reader(bytes, ConfigurationFileName);
-  ReadItems(reader, state);
+  ReadItems(reader, state.Configuration);
 }
 
 std::string ConfigurationRecord(const Configuration& configuration) {

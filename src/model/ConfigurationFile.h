@@ -12,6 +12,8 @@ namespace wellrun {
 inline constexpr const char* ConfigurationFileName = "WELLRUN.CNF";
 
 void ReadConfiguration(ProgramState& state);
+// The same into a configuration alone, for a job, which needs no well table.
+void ReadConfiguration(Configuration& configuration);
 // The items of a configuration file's bytes into the configuration, each
 // stored as soon as it has been read (what ReadConfiguration does with the file).
 void ParseConfiguration(std::string_view bytes, ProgramState& state);

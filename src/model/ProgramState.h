@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/FileIdentity.h"
@@ -42,6 +43,11 @@ struct GraphSettings {
 };
 
 struct ProgramState {
+  ProgramState() = default;
+  // A state that takes over a table read elsewhere instead of building one
+  // of its own (2001 rows, some 100 KiB of memory touched).
+  explicit ProgramState(class WellTable table) : WellTable(std::move(table)) {}
+
   struct Configuration Configuration;
   class WellTable WellTable;
   float RecordCount = 0;

@@ -46,8 +46,7 @@ Picture Paint(ChartKind kind, const std::vector<std::string>& fits,
   const auto settings = std::make_shared<const ChartFitSettings>(fitted);
   HeadlessFrontend keys;
   Console console(keys);
-  auto state = std::make_unique<ProgramState>();
-  LoadWellAt(*state, "DECLINE.TXT");
+  const std::unique_ptr<ProgramState> state = StateOfWellAt("DECLINE.TXT");
   ChartRequest request;
   request.kind = kind;
   request.adapter = Adapter::Vga;
