@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How fast `wellrun plot` and `wellrun report` are, timed as whole processes
-# (start-up included) with farm-bench, paired run by run against the tools an
-# engineer would use instead:
+# (start-up included), interleaved run by run against the tools an engineer
+# would use instead, with the median of each and of the ratio pair by pair:
 #
 #   rate plot   one well of 2001 daily rows (gas, oil and water, logarithmic
 #               axis, dates, legend, 960 x 600) to PNG and to SVG by
@@ -23,7 +23,7 @@ mkdir -p "$out"
 
 source "$repo/bench/peers.sh"
 install_peers gnuplot-nox python3-matplotlib
-command -v farm-bench >/dev/null || { echo "farm-bench is not on the PATH" >&2; exit 1; }
+source "$repo/bench/chart-bench.sh"  # time_ms, median
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -122,18 +122,36 @@ wellrun_svg=("$wellrun" plot -o "$out/wellrun.svg" "$well")
 gnuplot_png="gnuplot -c $out/rate.gp $well $out/gnuplot.png"
 matplotlib_png="/usr/bin/python3 $out/rate.py $well $out/matplotlib.png"
 
-# The lines of a farm-bench report worth keeping: the times and the ratios.
-figures() { grep -E '^(A|B) (cpu|wall) s|^A/B (cpu|wall)'; }
+# Runs A and B in turn, $2 times each after one warm-up, and prints the
+# median wall time of each and the median of the ratios A/B run by run.
+paired() {
+  local runs=$1 a=$2 b=$3 ta tb
+  local -a as=() bs=() ratios=()
+  bash -c "$a" >/dev/null 2>&1 || true
+  bash -c "$b" >/dev/null 2>&1 || true
+  for ((i = 0; i < runs; i++)); do
+    ta=$(time_ms bash -c "exec $a")
+    tb=$(time_ms bash -c "exec $b")
+    as+=("$ta")
+    bs+=("$tb")
+    ratios+=("$(awk -v a="$ta" -v b="$tb" 'BEGIN { printf "%.4f", a / b }')")
+  done
+  echo "A wall ms median $(median "${as[@]}"), B wall ms median $(median "${bs[@]}"), A/B median $(median "${ratios[@]}")"
+}
 
 echo "== rate plot of $well (2001 rows), pictures in $out"
 echo "-- wellrun PNG (A) against gnuplot pngcairo (B)"
-farm-bench -n "$runs" --vs "$gnuplot_png" -- "${wellrun_png[@]}" | figures
+paired "$runs" "${wellrun_png[*]}" "$gnuplot_png"
 echo "-- wellrun SVG (A) against gnuplot pngcairo (B)"
-farm-bench -n "$runs" --vs "$gnuplot_png" -- "${wellrun_svg[@]}" | figures
+paired "$runs" "${wellrun_svg[*]}" "$gnuplot_png"
 echo "-- wellrun PNG (A) against matplotlib (B)"
-farm-bench -n "$((runs / 2 > 5 ? runs / 2 : 5))" --vs "$matplotlib_png" -- "${wellrun_png[@]}" | figures
+paired "$((runs / 2 > 5 ? runs / 2 : 5))" "${wellrun_png[*]}" "$matplotlib_png"
 echo "-- wellrun SVG (A) against matplotlib (B)"
-farm-bench -n "$((runs / 2 > 5 ? runs / 2 : 5))" --vs "$matplotlib_png" -- "${wellrun_svg[@]}" | figures
+paired "$((runs / 2 > 5 ? runs / 2 : 5))" "${wellrun_svg[*]}" "$matplotlib_png"
 
 echo "== report of 100 monthly wells on two cores, in $out/report"
-farm-bench -n 5 -- "$wellrun" report --html "$out/report" --jobs 2 "$out"/wells/*.TXT | figures
+report=()
+for ((i = 0; i < 5; i++)); do
+  report+=("$(time_ms "$wellrun" report --html "$out/report" --jobs 2 "$out"/wells/*.TXT)")
+done
+echo "wall ms median $(median "${report[@]}")"
