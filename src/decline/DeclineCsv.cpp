@@ -4,6 +4,7 @@
 #include "decline/ForecastProfile.h"
 #include "decline/ProductionPeriod.h"
 #include "decline/ReportWords.h"
+#include "formats/CsvCell.h"
 
 namespace wellrun {
 
@@ -44,16 +45,16 @@ std::string DeclineCsvLine(std::string_view name, const DeclineAnalysis& analysi
   }
   const double cumulative = RoundedVolume(analysis.forecast.cumulative);
   const double eur = RoundedVolume(analysis.forecast.eur);
-  return CsvText(name) + "," + StreamName(analysis.options.stream) + "," +
+  return CsvCell(name) + "," + StreamName(analysis.options.stream) + "," +
          DeclineModelName(analysis.fit.model) + "," + ParameterColumns(analysis.fit.curve) + "," +
          Format("%.0f,", cumulative) + Format("%.0f,", eur - cumulative) + Format("%.0f,", eur) +
          RangeColumns(analysis.range) + Format(",%.4f,", analysis.rSquared) +
          FitFromText(analysis) + "," + FitToText(analysis) + "," +
-         CsvText(FlagsText(analysis, "; ")) + "\n";
+         CsvCell(FlagsText(analysis, "; ")) + "\n";
 }
 
 std::string DeclineCsvProblem(std::string_view name, Stream stream, std::string_view problem) {
-  return CsvText(name) + "," + StreamName(stream) + ",,,,,,,,,,,,,,,,,,," + CsvText(problem) + "\n";
+  return CsvCell(name) + "," + StreamName(stream) + ",,,,,,,,,,,,,,,,,,," + CsvCell(problem) + "\n";
 }
 
 const char* const ForecastCsvHeader =
@@ -61,7 +62,7 @@ const char* const ForecastCsvHeader =
 
 std::string ForecastCsvLines(std::string_view name, const DeclineAnalysis& analysis,
                              ForecastStep step) {
-  const std::string well = CsvText(name) + "," + StreamName(analysis.options.stream) + ",";
+  const std::string well = CsvCell(name) + "," + StreamName(analysis.options.stream) + ",";
   std::string lines;
   double previous = RoundedVolume(analysis.forecast.cumulative);
   for (const ForecastPeriod& period : ForecastProfile(analysis, step)) {

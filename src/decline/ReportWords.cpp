@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/EscapedText.h"
 #include "decline/ProductionPeriod.h"
 
 namespace wellrun {
@@ -48,30 +49,18 @@ std::string FlagsText(const DeclineAnalysis& analysis, const char* separator) {
 }
 
 std::string JsonText(std::string_view text) {
+  // Escaped first, so the string is valid UTF-8 without a control in it
+  // whatever bytes a file or a name held; then quoted as JSON quotes.
   std::string quoted = "\"";
-  for (const char c : text) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      quoted += '\\', quoted += c;
-    } else if (byte < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
+  for (const char c : EscapedText(text)) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
   }
   return quoted + "\"";
 }
 
 std::string JsonNumber(double value) {
   return std::isfinite(value) ? Format("%.7g", value) : std::string("null");
-}
-
-std::string CsvText(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
 }
 
 double RoundedVolume(double volume) { return std::round(volume); }

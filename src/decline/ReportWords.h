@@ -27,11 +27,12 @@ std::string FitToText(const DeclineAnalysis& analysis);
 
 std::string FlagsText(const DeclineAnalysis& analysis, const char* separator);
 
+// A JSON string of the text: valid UTF-8 with no control in it, whatever
+// the text held (control bytes and bytes that are not UTF-8 as \\xHH).
 std::string JsonText(std::string_view text);
 // Seven significant digits (as many as the single-precision readings
 // hold); null for a value that is not a finite number.
 std::string JsonNumber(double value);
-std::string CsvText(std::string_view text);
 
 // A volume rounded to a whole number, as the reports print it: each
 // period's printed volume is the difference of the rounded cumulatives

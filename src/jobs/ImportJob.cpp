@@ -11,6 +11,7 @@
 #include "files/FileReader.h"
 #include "files/HostPath.h"
 #include "files/ShortFileName.h"
+#include "formats/CsvCell.h"
 #include "jobs/OptionValues.h"
 #include "jobs/ParallelTasks.h"
 #include "jobs/SheetImport.h"
@@ -76,21 +77,6 @@ JobOption ChoiceOption(std::string name, std::string help, std::string byDefault
             choice = choices[*word];
             return {};
           }};
-}
-
-// A text cell of the manifest: quoted, and a text a spreadsheet would run
-// as a formula (=, +, -, @ first) kept as text by an apostrophe.
-std::string CsvText(std::string_view text) {
-  std::string cell = "\"";
-  if (!text.empty() &&
-      (text.front() == '=' || text.front() == '+' || text.front() == '-' || text.front() == '@')) {
-    cell += '\'';
-  }
-  for (const char c : text) {
-    if (c == '"') cell += '"';
-    cell += c;
-  }
-  return cell + "\"";
 }
 
 std::string Plural(std::size_t count, const char* one, const char* many) {
@@ -164,8 +150,8 @@ WrittenWells WriteWells(const std::string& outDir, const std::vector<const Impor
       if (written.backups++ == 0) written.someBackup = directory + backups[i];
     }
     const WellFileBytes& bytes = wells[i]->bytes;
-    manifest += CsvText(names[i]) + "," + CsvText(files[i]) + "," + std::to_string(bytes.readings) +
-                "," + CsvText(bytes.first) + "," + CsvText(bytes.last) + "\r\n";
+    manifest += CsvCell(names[i]) + "," + CsvCell(files[i]) + "," + std::to_string(bytes.readings) +
+                "," + CsvCell(bytes.first) + "," + CsvCell(bytes.last) + "\r\n";
   }
   if (written.failures.empty()) {
     const Replacement replaced = ReplaceKeepingBackup(

@@ -6,6 +6,7 @@
 #include "base/Rounding.h"
 #include "console/Console.h"
 #include "console/Printout.h"
+#include "formats/CsvCell.h"
 #include "formats/RecordWriter.h"
 #include "headless/HeadlessFrontend.h"
 #include "jobs/JobWell.h"
@@ -26,9 +27,7 @@ std::string DateCell(std::string_view date) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) c = PrintedControlByte;
   }
-  if (!cell.empty() && std::string_view("=+-@").find(cell.front()) != std::string_view::npos) {
-    cell.insert(0, 1, '\'');
-  }
+  if (RunsAsFormula(cell)) cell.insert(0, 1, '\'');
   return cell;
 }
 

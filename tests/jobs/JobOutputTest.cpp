@@ -81,6 +81,27 @@ TEST(JobOutput, ANegativeReadingOnALogChartSaysWhich) {
             "(failure 5)\n");
 }
 
+// The fields of fit --csv and --json that hold outside bytes (the well's
+// name, the reason) hold no control, a CSV cell no formula, and the JSON
+// stays valid UTF-8 whatever the name's bytes are.
+TEST(JobOutput, FitResultsHoldNoControlsAndValidText) {
+  TempDir dir;
+  const std::string name = "=B\xff\x1b[2J.TXT";
+  WriteFileBytes(name, "\"1/1990\",1,2,3,4\r\n");
+  const JobRun csv = RunJobHere({"fit", "--csv", name});
+  EXPECT_NE(csv.out.find("\"'=B\\xff\\x1b[2J.TXT\",gas,"), std::string::npos) << csv.out;
+  const JobRun json = RunJobHere({"fit", "--json", name});
+  EXPECT_NE(json.out.find("{\"well\":\"=B\\\\xff\\\\x1b[2J.TXT\",\"stream\":\"gas\""),
+            std::string::npos)
+      << json.out;
+  for (const std::string& out : {csv.out, json.out}) {
+    EXPECT_TRUE(std::none_of(out.begin(), out.end(), [](char ch) {
+      const auto byte = static_cast<unsigned char>(ch);
+      return (byte < 0x20 && ch != '\n' && ch != '\r') || byte >= 0x7F;
+    })) << out;
+  }
+}
+
 // Every message line holds printable text only: the control bytes of a
 // file's items and of file names are shown escaped.
 TEST(JobOutput, BytesFromOutsideAreShownEscaped) {
