@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "jobs/SheetImport.h"
+#include "imports/SheetImport.h"
 #include "support/FieldExport.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "files/HostPath.h"
 #include "files/ShortFileName.h"
 #include "formats/CsvCell.h"
+#include "imports/SheetImport.h"
+#include "imports/WellFileNames.h"
 #include "jobs/OptionValues.h"
 #include "jobs/ParallelTasks.h"
-#include "jobs/SheetImport.h"
-#include "jobs/WellFileNames.h"
 
 namespace wellrun {
 

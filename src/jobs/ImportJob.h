@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "jobs/ImportRequest.h"
+#include "imports/ImportRequest.h"
 #include "jobs/JobOptions.h"
 #include "jobs/JobStreams.h"
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "jobs/SheetImport.h"
-#include "jobs/WellFileNames.h"
+#include "imports/SheetImport.h"
+#include "imports/WellFileNames.h"
 #include "model/WellFile.h"
 #include "support/FieldExport.h"
 #include "support/JobRun.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "jobs/SheetImport.h"
+#include "imports/SheetImport.h"
 #include "model/WellFile.h"
 #include "support/JobRun.h"
 #include "support/TempDir.h"

@@ -13,7 +13,7 @@
 
 #include "base/EscapedText.h"
 #include "exports/SpreadsheetText.h"
-#include "jobs/SheetImport.h"
+#include "imports/SheetImport.h"
 
 namespace wellrun::sheetimport {
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "formats/NumberText.h"
-#include "jobs/SheetImportPasses.h"
+#include "imports/SheetImportPasses.h"
 
 namespace wellrun::sheetimport {
 

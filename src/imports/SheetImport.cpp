@@ -1,4 +1,4 @@
-#include "jobs/SheetImport.h"
+#include "imports/SheetImport.h"
 
 #include <cmath>
 #include <limits>
@@ -6,7 +6,7 @@
 
 #include "formats/NumberReading.h"
 #include "formats/NumberText.h"
-#include "jobs/SheetImportPasses.h"
+#include "imports/SheetImportPasses.h"
 #include "model/WellTable.h"
 
 namespace wellrun {

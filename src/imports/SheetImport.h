@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "base/ByteSource.h"
-#include "jobs/BadRowReport.h"
-#include "jobs/ImportRequest.h"
-#include "jobs/ImportedWellRows.h"
+#include "imports/BadRowReport.h"
+#include "imports/ImportRequest.h"
+#include "imports/ImportedWellRows.h"
 
 namespace wellrun {
 

@@ -1,4 +1,4 @@
-#include "jobs/WellFileNames.h"
+#include "imports/WellFileNames.h"
 
 #include <algorithm>
 #include <cstdint>

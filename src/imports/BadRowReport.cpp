@@ -1,4 +1,4 @@
-#include "jobs/BadRowReport.h"
+#include "imports/BadRowReport.h"
 
 #include <cmath>
 #include <cstdio>

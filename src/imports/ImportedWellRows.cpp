@@ -1,4 +1,4 @@
-#include "jobs/ImportedWellRows.h"
+#include "imports/ImportedWellRows.h"
 
 #include <cmath>
 
