@@ -14,6 +14,7 @@
 #include "formats/CsvCell.h"
 #include "imports/SheetImport.h"
 #include "imports/WellFileNames.h"
+#include "jobs/OptionMakers.h"
 #include "jobs/OptionValues.h"
 #include "jobs/ParallelTasks.h"
 
@@ -40,26 +41,6 @@ std::string SplitOutput(const std::string& output, std::string& directory, std::
            output;
   }
   return {};
-}
-
-JobOption TextOption(std::string name, std::string shortName, std::string value, std::string help,
-                     std::string byDefault, std::string& text) {
-  return {std::move(name),
-          std::move(shortName),
-          std::move(value),
-          std::move(help),
-          std::move(byDefault),
-          [&text](std::string_view given) {
-            text = std::string(given);
-            return std::string();
-          }};
-}
-
-JobOption FlagOption(std::string name, std::string help, bool& flag) {
-  return {std::move(name), "", "", std::move(help), "", [&flag](std::string_view) {
-            flag = true;
-            return std::string();
-          }};
 }
 
 template <typename Choice>
