@@ -196,10 +196,7 @@ std::vector<JobOption> ChartJobOptions(ChartJobRequest& job) {
   };
   // How --fit fits, right after it.
   std::vector<JobOption> fit = ChartFitOptions(*job.fit);
-  const auto after = std::find_if(options.begin(), options.end(),
-                                  [](const JobOption& option) { return option.name == "--fit"; });
-  options.insert(after + 1, std::make_move_iterator(fit.begin()),
-                 std::make_move_iterator(fit.end()));
+  InsertOptionsAfter(options, "--fit", std::move(fit));
   return options;
 }
 
@@ -208,8 +205,7 @@ int RunChartJob(const std::vector<std::string>& arguments, const JobStreams& str
   const std::vector<JobOption> options = ChartJobOptions(*job);
   const ParsedArguments parsed = ParseJobArguments(options, arguments);
   const auto usage = [&streams](const std::string& problem) {
-    SayMessage(streams, problem + " (see: wellrun help chart)");
-    return JobStatus::Usage;
+    return SayUsage(streams, "chart", problem);
   };
   if (!parsed.error.empty()) return usage(parsed.error);
   const std::vector<std::string>& wells = parsed.operands;

@@ -116,8 +116,7 @@ int RunFitJob(const std::vector<std::string>& arguments, const JobStreams& strea
   const std::vector<JobOption> options = FitJobOptions(*request);
   const ParsedArguments parsed = ParseJobArguments(options, arguments);
   const auto usage = [&streams](const std::string& problem) {
-    SayMessage(streams, problem + " (see: wellrun help fit)");
-    return JobStatus::Usage;
+    return SayUsage(streams, "fit", problem);
   };
   if (!parsed.error.empty()) return usage(parsed.error);
   const std::vector<std::string>& wells = parsed.operands;

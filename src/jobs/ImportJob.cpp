@@ -228,8 +228,7 @@ int RunImportJob(const std::vector<std::string>& arguments, const JobStreams& st
   std::string name;
   if (problem.empty() && !many) problem = SplitOutput(request.output, directory, name);
   if (!problem.empty()) {
-    SayMessage(streams, problem + " (see: wellrun help import)");
-    return JobStatus::Usage;
+    return SayUsage(streams, "import", problem);
   }
   const std::string& input = parsed.operands.front();
 

@@ -27,6 +27,14 @@ bool LooksLikeOption(std::string_view argument) {
 
 }  // namespace
 
+void InsertOptionsAfter(std::vector<JobOption>& options, std::string_view name,
+                        std::vector<JobOption> more) {
+  auto at = std::find_if(options.begin(), options.end(),
+                         [name](const JobOption& option) { return option.name == name; });
+  if (at != options.end()) ++at;
+  options.insert(at, std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
 ParsedArguments ParseJobArguments(std::span<const JobOption> options,
                                   std::span<const std::string> arguments) {
   ParsedArguments parsed;

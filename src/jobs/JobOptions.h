@@ -33,6 +33,11 @@ struct ParsedArguments {
 // "-o value", flags, and "--" after which everything is an operand. Options and operands may come
 // in any order. Stops at the first error (an unknown option, a missing value, a value the option
 // refuses). -h and --help are the job runner's (see AsksForHelp).
+// Puts `more` into `options` right after the option called `name` (at the
+// end when there is none), so that the help lists them together.
+void InsertOptionsAfter(std::vector<JobOption>& options, std::string_view name,
+                        std::vector<JobOption> more);
+
 ParsedArguments ParseJobArguments(std::span<const JobOption> options,
                                   std::span<const std::string> arguments);
 

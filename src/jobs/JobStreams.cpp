@@ -40,6 +40,11 @@ void WriteText(int fd, std::string_view text) {
   }
 }
 
+int SayUsage(const JobStreams& streams, std::string_view job, std::string_view problem) {
+  SayMessage(streams, std::string(problem) + " (see: wellrun help " + std::string(job) + ")");
+  return JobStatus::Usage;
+}
+
 void SayMessage(const JobStreams& streams, std::string_view text) {
   std::string line = "wellrun: ";
   line.append(EscapedText(text)).push_back('\n');

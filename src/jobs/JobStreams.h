@@ -36,6 +36,10 @@ int FinishResults(const JobStreams& streams, int status);
 // is drawn only on a terminal and may be lost without harm.
 void WriteText(int fd, std::string_view text);
 
+// A command line the job cannot take: the problem, where its help is, and
+// the status of wrong usage.
+int SayUsage(const JobStreams& streams, std::string_view job, std::string_view problem);
+
 // One message line on the job's error stream: "wellrun: " and the text, with
 // every control byte in it shown escaped, since names, dates and items from
 // outside are part of many messages.

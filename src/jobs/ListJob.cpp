@@ -74,8 +74,7 @@ int RunListJob(const std::vector<std::string>& arguments, const JobStreams& stre
   std::string problem = parsed.error;
   if (problem.empty() && parsed.operands.size() != 1) problem = "give one well file";
   if (!problem.empty()) {
-    SayMessage(streams, problem + " (see: wellrun help list)");
-    return JobStatus::Usage;
+    return SayUsage(streams, "list", problem);
   }
   const std::string& well = parsed.operands.front();
   std::unique_ptr<ProgramState> state;

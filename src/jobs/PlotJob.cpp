@@ -267,11 +267,7 @@ std::vector<JobOption> PlotJobOptions(PlotJobRequest& request) {
   };
   // The fit's own options, after --fit-to (its readings are the plot's too).
   std::vector<JobOption> fit = DeclineFitOptions(request.decline);
-  const auto after = std::find_if(options.begin(), options.end(), [](const JobOption& option) {
-    return option.name == "--fit-to";
-  });
-  options.insert(after + 1, std::make_move_iterator(fit.begin()),
-                 std::make_move_iterator(fit.end()));
+  InsertOptionsAfter(options, "--fit-to", std::move(fit));
   return options;
 }
 
@@ -280,8 +276,7 @@ int RunPlotJob(const std::vector<std::string>& arguments, const JobStreams& stre
   const std::vector<JobOption> options = PlotJobOptions(*request);
   const ParsedArguments parsed = ParseJobArguments(options, arguments);
   const auto usage = [&streams](const std::string& problem) {
-    SayMessage(streams, problem + " (see: wellrun help plot)");
-    return JobStatus::Usage;
+    return SayUsage(streams, "plot", problem);
   };
   if (!parsed.error.empty()) return usage(parsed.error);
   const std::vector<std::string>& wells = parsed.operands;

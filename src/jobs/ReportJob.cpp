@@ -151,9 +151,7 @@ std::vector<JobOption> ReportJobOptions(ReportJobRequest& request) {
                  "WELLRUN.CNF's, else none", request.company),
       ThreadsOption("wells read, fitted and drawn at the same time", request.threads),
   };
-  std::vector<JobOption> fit = DeclineFitOptions(decline);
-  options.insert(options.begin() + 2, std::make_move_iterator(fit.begin()),
-                 std::make_move_iterator(fit.end()));
+  InsertOptionsAfter(options, "--stream", DeclineFitOptions(decline));
   return options;
 }
 
@@ -162,8 +160,7 @@ int RunReportJob(const std::vector<std::string>& arguments, const JobStreams& st
   const std::vector<JobOption> options = ReportJobOptions(*request);
   const ParsedArguments parsed = ParseJobArguments(options, arguments);
   const auto usage = [&streams](const std::string& problem) {
-    SayMessage(streams, problem + " (see: wellrun help report)");
-    return JobStatus::Usage;
+    return SayUsage(streams, "report", problem);
   };
   if (!parsed.error.empty()) return usage(parsed.error);
   const std::vector<std::string>& wells = parsed.operands;
